@@ -1,0 +1,29 @@
+# Shared warning set for our own code.
+add_library(hr_warnings INTERFACE)
+target_compile_options(hr_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+
+# hr_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR.
+function(hr_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE hr_warnings)
+endfunction()
+
+# hr_test(NAME DIR [DEPS ...]): one GoogleTest binary of every .cpp in DIR, each test its own ctest entry.
+function(hr_test name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock hr_warnings)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "HR_SOURCE_DIR=${CMAKE_SOURCE_DIR};HR_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# hr_bench(NAME SOURCES... LIBS ...)
+function(hr_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark hr_warnings)
+endfunction()

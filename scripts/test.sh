@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release configuration and runs every test.
+# Usage: scripts/test.sh [release|debug|sanitize]
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+config="${1:-release}"
+bash "$here/scripts/setup.sh"
+bash "$here/scripts/build.sh" "$config"
+jobs="$(nproc)"
+cd "$here/build/$config"
+ctest --output-on-failure -j "$jobs" --timeout 600
