@@ -5,6 +5,13 @@ target_compile_options(hr_warnings INTERFACE -Wall -Wextra -Wno-missing-field-in
 # hr_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR.
 function(hr_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    # Header-only so far.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE hr_warnings)
@@ -13,6 +20,9 @@ endfunction()
 # hr_test(NAME DIR [DEPS ...]): one GoogleTest binary of every .cpp in DIR, each test its own ctest entry.
 function(hr_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock hr_warnings)

@@ -1,0 +1,30 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Component::~Component() {
+    anchor_->component = nullptr;
+}
+
+Transform& Component::transform() const { return object_->transform(); }
+Scene& Component::scene() const { return object_->scene(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_) object_->scene().RefreshLiveness(*this);
+}
+
+void Component::StartRoutine(Routine routine) {
+    if (!live_ || !object_) return;  // the routine is destroyed with its handle
+    object_->scene().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+    if (object_) object_->scene().routines().StopAll(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Object;
+class Scene;
+class Transform;
+
+// Declares the registered type name of a component class. Put it in the public part of the class.
+#define ENGINE_COMPONENT(Type)                                            \
+    static constexpr std::string_view StaticTypeName() { return #Type; } \
+    std::string_view TypeName() const override { return StaticTypeName(); }
+
+// Behaviour attached to an object. The scene drives the lifecycle callbacks in one order:
+// Awake (created) -> OnEnable (when enabled and active in the hierarchy) -> Start (once, before the
+// first fixed update or update) -> FixedUpdate / Update / LateUpdate and trigger contacts ->
+// OnDisable -> OnDestroy.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual std::string_view TypeName() const = 0;
+
+    Object& gameObject() const { return *object_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not destroyed.
+    bool isActiveAndEnabled() const { return live_; }
+    bool destroyed() const { return destroyed_; }
+
+    Handle<Component> handle() const { return Handle<Component>::FromAnchor(anchor_, const_cast<Component*>(this)); }
+    template <typename T>
+    Handle<T> handleAs() {
+        return Handle<T>::FromAnchor(anchor_, dynamic_cast<T*>(this));
+    }
+
+    // Starts a routine owned by this component; the first step runs at once. Routines stop when
+    // the component is disabled, deactivated or destroyed. Ignored (and destroyed) when not live.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+    size_t routineCount() const { return routineCount_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    // Another collider started touching one of this object's colliders during a fixed step.
+    virtual void OnTriggerEnter(Component& otherCollider) { (void)otherCollider; }
+    // Immediate-mode GUI pass, once per drawn frame.
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class Scene;
+    friend class RoutineScheduler;
+    friend struct ComponentCalls;
+
+    Object* object_ = nullptr;
+    std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+    bool pendingDestroy_ = false;
+    bool startQueued_ = false;
+    size_t activeSlot_ = 0;
+    size_t routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+class Object;
+class Component;
+
+// Where scenes come from (the content loader): builds the objects of a scene by its name.
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual bool HasScene(std::string_view name) const = 0;
+    virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
+};
+
+// Owns every object. Drives the lifecycle callbacks, keeps the list of live components in the
+// order they became live, and destroys objects at the end of the frame or at once.
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // A new active object, the last child of parent (or the last root).
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    size_t rootCount() const { return roots_.size(); }
+    Object* root(size_t index) const;
+    // Path from a root: "UIRoot/MainUI/StartBtn", with "Name#K" and "**" as for Object::Find.
+    Object* Find(std::string_view path) const;
+
+    // Destroy at the end of the frame (default) or at once; children and components go with it.
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(Component* component);
+
+    // Loads a scene by name: every root not marked to survive is destroyed, then the scene's
+    // objects are created. An unknown name changes nothing and returns false.
+    void SetSceneSource(SceneSource* source) { source_ = source; }
+    bool LoadScene(std::string_view name);
+    const std::string& sceneName() const { return sceneName_; }
+
+    // Runs Awake and then OnEnable for every component of a freshly built tree that has not
+    // been woken yet (the content loader attaches components first and sets their fields).
+    void AwakeTree(Object& root);
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // Frame phases, called by the engine loop in this order.
+    void RunPendingStarts();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    void DrawGUI();
+    void EndOfFrame();
+
+    size_t liveComponentCount() const { return live_.size() - liveHoles_; }
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void RefreshLiveness(Component& c);
+    void SetLive(Component& c, bool live);
+    void Awaken(Component& c);
+    void DestroyTree(Object& object);
+    void CollectGarbage();
+    std::unique_ptr<Object> Detach(Object& object);
+    template <typename Fn>
+    void ForEachLive(Fn&& fn, const char* phase);
+
+    std::vector<std::unique_ptr<Object>> roots_;
+    std::vector<Component*> live_;
+    size_t liveHoles_ = 0;
+    std::vector<Component*> startQueue_;
+    std::vector<Handle<Object>> pendingObjects_;
+    std::vector<Handle<Component>> pendingComponents_;
+    std::vector<std::unique_ptr<Object>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    RoutineScheduler routines_;
+    SceneSource* source_ = nullptr;
+    std::string sceneName_;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine
