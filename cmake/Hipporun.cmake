@@ -1,3 +1,5 @@
+include(GoogleTest)
+
 # Shared warning set for our own code.
 add_library(hr_warnings INTERFACE)
 target_compile_options(hr_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
