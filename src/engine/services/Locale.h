@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The user's locale settings as POSIX names them (LC_ALL, then LC_CTYPE, then LANG).
+class Locale {
+public:
+    // Region of the user's locale, upper case ("US" for "en_US.UTF-8"); none for "C", "POSIX" or no region.
+    static std::optional<std::string> Region();
+    // The region part of one locale name: language[_REGION][.codeset][@modifier].
+    static std::optional<std::string> RegionOf(std::string_view localeName);
+    // The locale name in force for character handling, empty when nothing is set.
+    static std::string Name();
+};
+
+}  // namespace engine
