@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LenientErrorTest,
     ::testing::Values(LenientError{"Fraction", R"({"count":2.5,"amount":4.5})", "count"},
                       LenientError{"OutOfRange", R"({"small":-1,"amount":4.5})", "small"},
+                      LenientError{"IntegralFloatOutOfRange", R"({"count":3e9,"amount":4.5})", "count"},
                       LenientError{"TrueForInteger", R"({"id":true,"amount":4.5})", "id"},
                       LenientError{"TextForBoolean", R"({"done":"yes","amount":4.5})", "done"},
                       LenientError{"ListElement", R"({"efficiency":[1,"x",3],"amount":4.5})", "efficiency[1]"},

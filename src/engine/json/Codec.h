@@ -23,7 +23,8 @@ namespace engine::json {
 //       static bool Read(const nlohmann::json& in, glm::vec2& out, ReadContext& ctx);
 //       static void Write(const glm::vec2& value, Writer& out);
 //   };
-// Read must leave `out` unchanged when it fails, and fail only through ctx.Fail.
+// Read reports failures only through ctx.Fail; a codec of a single value leaves `out` unchanged when
+// it fails (the lenient reader then keeps the old value and goes on).
 template <class T>
 struct Codec;
 
