@@ -187,3 +187,41 @@ TEST(TransformEuler, DegreesRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// On disable, destroys another component (or object) at once, as a timer does with itself.
+struct DestroysOnDisable : engine::Component {
+    ENGINE_COMPONENT(DestroysOnDisable)
+    engine::Handle<engine::Component> victim;
+    engine::Handle<engine::Object> victimObject;
+    void OnDisable() override {
+        if (victim) scene().DestroyImmediate(victim.get());
+        if (victimObject) scene().DestroyImmediate(victimObject.get());
+        scene().DestroyImmediate(this);
+    }
+};
+
+TEST(Destroy, DestroyingDuringDeactivationSkipsNobody) {
+    Engine engine;
+    std::vector<std::string> journal;
+    Object* p = engine.scene().CreateObject("P");
+    Object* a = engine.scene().CreateObject("A", p);
+    Object* b = engine.scene().CreateObject("B", p);
+    Object* c = engine.scene().CreateObject("C", p);
+    auto* killer = a->AddComponent<DestroysOnDisable>();
+    a->AddComponent<Recorder>(journal, "A");
+    killer->victimObject = b->handle();
+    b->AddComponent<Recorder>(journal, "B");
+    c->AddComponent<Recorder>(journal, "C");
+    journal.clear();
+    p->SetActive(false);
+    // The killer is A's first component: B goes before A's recorder is disabled; C is still reached.
+    EXPECT_EQ(journal, (std::vector<std::string>{"B:OnDisable", "B:OnDestroy", "A:OnDisable", "C:OnDisable"}));
+    EXPECT_EQ(a->GetComponent<DestroysOnDisable>(), nullptr);
+    EXPECT_EQ(p->childCount(), 2u);
+    engine.RunFrame(kFrame);
+    EXPECT_EQ(a->components().size(), 1u);
+}
+
+}  // namespace

@@ -40,6 +40,17 @@ public:
         systems_.push_back(std::move(system));
         return ref;
     }
+    // Adds a system made elsewhere, found by its own type and by the interface it implements
+    // (a backend adds its Platform so game code finds it as GetSystem<Platform>()).
+    template <typename Interface, typename T>
+    T& AddSystemAs(std::unique_ptr<T> system) {
+        static_assert(std::is_base_of_v<Interface, T> && std::is_base_of_v<FrameSystem, Interface>);
+        T& ref = *system;
+        systemsByType_[std::type_index(typeid(T))] = system.get();
+        systemsByType_[std::type_index(typeid(Interface))] = static_cast<Interface*>(system.get());
+        systems_.push_back(std::move(system));
+        return ref;
+    }
     template <typename T>
     T* GetSystem() const {
         auto it = systemsByType_.find(std::type_index(typeid(T)));

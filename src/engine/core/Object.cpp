@@ -58,7 +58,13 @@ void Object::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     // Parents before children on the way up and on the way down, like the tree order.
     UpdateComponentLiveness();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+    // Callbacks may destroy or move children: walk a snapshot (memory stays until the frame ends).
+    std::vector<Object*> kids;
+    kids.reserve(children_.size());
+    for (const auto& c : children_) kids.push_back(c.get());
+    for (Object* c : kids) {
+        if (!c->destroyed_ && c->parent_ == this) c->RefreshActive(now);
+    }
 }
 
 void Object::UpdateComponentLiveness() {

@@ -102,8 +102,15 @@ public:
         for (const auto& c : children_) c->GetComponentsInChildren<T>(out, includeInactive);
     }
     Component* GetComponent(std::string_view typeName) const;
-    size_t componentCount() const { return components_.size(); }
-    Component* component(size_t index) const { return index < components_.size() ? components_[index].get() : nullptr; }
+    // Components in order, without those destroyed this frame.
+    std::vector<Component*> components() const {
+        std::vector<Component*> out;
+        out.reserve(components_.size());
+        for (const auto& c : components_) {
+            if (!c->destroyed_) out.push_back(c.get());
+        }
+        return out;
+    }
 
     // Sends a trigger contact to every live component of this object.
     void SendTriggerEnter(Component& otherCollider);

@@ -204,14 +204,9 @@ void Scene::DestroyImmediate(Component* component) {
     if (c.awoken_) Guarded(c, "OnDestroy", [&] { ComponentCalls::OnDestroy(c); });
     c.destroyed_ = true;
     c.anchor_->component = nullptr;
-    auto& list = c.object_->components_;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == &c) {
-            deadComponents_.push_back(std::move(list[i]));
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
+    // It stays in its object's list (skipped everywhere) until the frame ends: callers may be
+    // walking that list right now.
+    objectsWithDeadComponents_.push_back(c.object_->handle());
 }
 
 bool Scene::LoadScene(std::string_view name) {
@@ -250,7 +245,12 @@ void Scene::CollectGarbage() {
     }
     // Dead objects and components may still be referenced from stacks above a frame; they are
     // freed only here, between frames.
-    deadComponents_.clear();
+    for (auto& h : objectsWithDeadComponents_) {
+        if (Object* o = h.get()) {
+            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+        }
+    }
+    objectsWithDeadComponents_.clear();
     deadObjects_.clear();
 }
 

@@ -84,7 +84,7 @@ private:
     std::vector<Handle<Object>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
     std::vector<std::unique_ptr<Object>> deadObjects_;
-    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<Handle<Object>> objectsWithDeadComponents_;
     RoutineScheduler routines_;
     SceneSource* source_ = nullptr;
     std::string sceneName_;

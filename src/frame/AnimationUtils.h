@@ -1,0 +1,33 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+// Animates a given object between start and end values: world position, local scale, world angles.
+class AnimationUtils : public engine::Component {
+public:
+    ENGINE_COMPONENT(AnimationUtils)
+
+    enum class AnimationType { Position = 0, Scale = 1, Rotation = 2 };
+    struct AnimationOpt {
+        AnimationType type = AnimationType::Position;
+        glm::vec3 startValue{0.0f};
+        glm::vec3 endValue{0.0f};
+    };
+
+    void DoAnimation(engine::Object* transform, float time, const std::vector<AnimationOpt>* anims, bool loop);
+    bool isPlaying() const { return _isPlaying; }
+
+protected:
+    void Update() override;
+
+private:
+    bool _isPlaying = false;
+    float _animTime = 0.0f;
+    std::vector<AnimationOpt> _animOpts;
+    engine::Handle<engine::Object> _transform;
+    float _timer = 0.0f;
+    bool _loop = false;
+    float _curPos = 0.0f;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Engine.h"
+#include "engine/json/Field.h"
+
+// Animates its own object's position, scale or angles along a curve, from start to end values.
+class MyTween : public engine::Component {
+public:
+    ENGINE_COMPONENT(MyTween)
+
+    enum class Mode { None = 0, Position = 1, Scale = 2, EulerAngles = 3 };
+    enum class Spoce { World = 0, Local = 1 };
+
+    void Play();
+    void Stop();
+    bool playing() const { return _playing; }
+
+    engine::AnimationCurve Curve = engine::AnimationCurve::Linear();
+    Mode TweenMode = Mode::None;
+    Spoce TweenSpoce = Spoce::Local;
+    bool PlayOnEnable = true;
+    float TimeScale = 1.0f;
+    glm::vec3 StartPos{0.0f}, EndPos{0.0f};
+    glm::vec3 StartScale{1.0f}, EndScale{1.0f};
+    glm::vec3 StartAngle{0.0f}, EndAngle{0.0f};
+
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        return engine::json::Fields(
+            Field("Curve", &MyTween::Curve), Field("TweenMode", &MyTween::TweenMode),
+            Field("TweenSpoce", &MyTween::TweenSpoce), Field("PlayOnEnable", &MyTween::PlayOnEnable),
+            Field("TimeScale", &MyTween::TimeScale), Field("StartPos", &MyTween::StartPos),
+            Field("EndPos", &MyTween::EndPos), Field("StartScale", &MyTween::StartScale),
+            Field("EndScale", &MyTween::EndScale), Field("StartAngle", &MyTween::StartAngle),
+            Field("EndAngle", &MyTween::EndAngle));
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    using Step = void (MyTween::*)(float progress);
+    engine::Routine Run(Step step, Step onError);
+    float Progress(float curveTime) const;
+    void SetPosition(const glm::vec3& p);
+    void SetAngles(const glm::vec3& a);
+    void StepPosition(float p);
+    void StepScale(float p);
+    void StepAngles(float p);
+    void EndPosition(float);
+    void EndScaleValue(float);
+    void EndAngles(float);
+
+    bool _playing = false;
+    unsigned _generation = 0;  // the running animation; a new Play or Stop ends the old one
+};
