@@ -1,0 +1,351 @@
+#include "Control.h"
+
+#include "Amount.h"
+#include "Api.h"
+#include "Digest.h"
+#include "Duration.h"
+#include "PictureLibrary.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+
+bool knownPath(const std::string& path) {
+    if (path == "*") {
+        return true;
+    }
+    for (const auto& group : {systemRoutes(), walletRoutes(), userRoutes(), gameRoutes(), taskRoutes(), shopRoutes(),
+                              assetRoutes()}) {
+        for (const auto& route : group) {
+            if (route.path == path) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int refuse(const std::string& message) {
+    fmt::print(stderr, "devserver ctl: {}\n", message);
+    return 1;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Control::resolveUser(std::optional<std::int64_t> user) {
+    std::lock_guard lock(db_.mutex());
+    auto stmt = user ? db_.prepare("SELECT id FROM users WHERE id = ?")
+                     : db_.prepare("SELECT id FROM users ORDER BY id DESC LIMIT 1");
+    if (user) {
+        stmt.bind(1, *user);
+    }
+    if (!stmt.step()) {
+        return std::nullopt;
+    }
+    return stmt.integer(0);
+}
+
+int Control::setStatus(const std::string& status) {
+    if (status != "stop" && status != "running") {
+        return refuse("status is \"stop\" or \"running\"");
+    }
+    if (!meta_.set("status", status)) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("status {}\n", status);
+    return 0;
+}
+
+int Control::setMinVersion(std::int64_t version) {
+    if (!meta_.set("forceUpdateMinVersion", std::to_string(version))) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("forceUpdateMinVersion {}\n", version);
+    return 0;
+}
+
+int Control::setVersion(std::int64_t version) {
+    if (!meta_.set("version", std::to_string(version))) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("version {}\n", version);
+    return 0;
+}
+
+int Control::setBalance(std::optional<std::int64_t> user, const std::string& asset, const std::string& amount,
+                        bool wallet) {
+    const auto id = resolveUser(user);
+    if (!id) {
+        return refuse("no such player");
+    }
+    const char* account = wallet ? kWalletAccount : kGameAccount;
+    if (!AssetStore::knownAsset(account, asset)) {
+        return refuse(fmt::format("the {} account has no asset {}", account, asset));
+    }
+    const auto units = parseAmount(amount);
+    if (!units) {
+        return refuse("the amount is a decimal number such as 12.5");
+    }
+    if (!assets_.set(*id, account, asset, *units, realNowMs())) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("player {} {} {} = {}\n", *id, account, asset, formatAmount(*units));
+    return 0;
+}
+
+bool Control::apply(Hippo& h, const HippoChanges& c) {
+    if (c.name) h.name = *c.name;
+    if (c.level) h.level = *c.level;
+    if (c.quality) h.quality = *c.quality;
+    if (c.type) h.type = *c.type;
+    if (c.staminaMax) h.staminaMax = *c.staminaMax;
+    if (c.stamina) h.stamina = *c.stamina;
+    if (c.health) h.health = *c.health;
+    if (c.healthStart) h.healthStart = *c.healthStart;
+    if (c.createTime) h.createTime = *c.createTime;
+    if (c.nftId) h.nftId = *c.nftId;
+    if (c.efficiencyLow) h.efficiencyLow = *c.efficiencyLow;
+    if (c.efficiencyHigh) h.efficiencyHigh = *c.efficiencyHigh;
+    if (c.avatar) h.avatar = *c.avatar;
+    if (c.image) {
+        if (*c.image < 1 || *c.image > PictureLibrary::kHippoCount) {
+            return false;
+        }
+        h.image = PictureLibrary::hippoImage(static_cast<int>(*c.image));
+    }
+    if (c.clearTokenAddress) {
+        h.tokenAddress.reset();
+    } else if (c.tokenAddress) {
+        h.tokenAddress = *c.tokenAddress == "auto" ? "0x" + randomHex(20) : *c.tokenAddress;
+    }
+    if (c.clearPersonalized) {
+        h.personalized.reset();
+    } else if (c.personalized) {
+        h.personalized = *c.personalized;
+    }
+    return h.efficiencyLow <= h.efficiencyHigh && h.health >= 0 && h.staminaMax >= 0;
+}
+
+int Control::grantHippo(std::optional<std::int64_t> user, const HippoChanges& changes, bool use) {
+    const auto id = resolveUser(user);
+    if (!id) {
+        return refuse("no such player");
+    }
+    Hippo hippo = HippoStore::starter(*id, realNowMs() + meta_.read().clockOffsetMs);
+    hippo.name = "Hippo";
+    hippo.description = "A hippo granted by the developers.";
+    if (!apply(hippo, changes)) {
+        return refuse("invalid hippo fields (image 1-8, efficiency low <= high, health and stamina >= 0)");
+    }
+    std::optional<Hippo> added;
+    db_.transaction([&] {
+        added = hippos_.add(hippo);
+        if (!added) {
+            return false;
+        }
+        if (!changes.name) {
+            added->name = fmt::format("Hippo #{}", added->id);
+            hippos_.update(*added);
+        }
+        if (use) {
+            return db_.prepare("UPDATE users SET using_hippo = ? WHERE id = ?").bind(1, added->identity()).bind(2, *id).run();
+        }
+        return true;
+    });
+    if (!added) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("{}\n", added->toJson().dump());
+    return 0;
+}
+
+int Control::editHippo(std::int64_t id, const HippoChanges& changes) {
+    auto hippo = hippos_.byId(id);
+    if (!hippo) {
+        return refuse("no such hippo");
+    }
+    const std::string oldIdentity = hippo->identity();
+    if (!apply(*hippo, changes)) {
+        return refuse("invalid hippo fields (image 1-8, efficiency low <= high, health and stamina >= 0)");
+    }
+    const bool ok = db_.transaction([&] {
+        // A new token address changes the hippo's identity; keep it in use.
+        return hippos_.update(*hippo) &&
+               db_.prepare("UPDATE users SET using_hippo = ? WHERE id = ? AND using_hippo = ?")
+                   .bind(1, hippo->identity())
+                   .bind(2, hippo->userId)
+                   .bind(3, oldIdentity)
+                   .run();
+    });
+    if (!ok) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("{}\n", hippo->toJson().dump());
+    return 0;
+}
+
+int Control::removeHippo(std::int64_t id) {
+    if (!hippos_.byId(id)) {
+        return refuse("no such hippo");
+    }
+    if (!hippos_.remove(id)) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("removed hippo {}\n", id);
+    return 0;
+}
+
+int Control::listHippos(std::optional<std::int64_t> user) {
+    const auto id = resolveUser(user);
+    if (!id) {
+        return refuse("no such player");
+    }
+    for (const auto& hippo : hippos_.ofUser(*id)) {
+        auto json = hippo.toJson();
+        json["stamina"] = hippo.stamina;
+        fmt::print("{}\n", json.dump());
+    }
+    return 0;
+}
+
+int Control::moveClock(const std::string& duration) {
+    const auto delta = parseDurationMs(duration);
+    if (!delta) {
+        return refuse("a duration is a whole number with ms, s, m, h or d, e.g. +25h or -3d");
+    }
+    const std::int64_t offset = meta_.read().clockOffsetMs + *delta;
+    if (!meta_.set("clockOffsetMs", std::to_string(offset))) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("server clock offset {} ms\n", offset);
+    return 0;
+}
+
+int Control::resetClock() {
+    if (!meta_.set("clockOffsetMs", "0")) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("server clock offset 0 ms\n");
+    return 0;
+}
+
+int Control::showOutbox() {
+    for (const auto& line : dir_.outbox()) {
+        fmt::print("{}\n", line);
+    }
+    return 0;
+}
+
+int Control::setFault(const std::string& path, const std::string& kind, std::int64_t count, std::int64_t delayMs) {
+    const auto parsed = parseFaultKind(kind);
+    if (!parsed) {
+        return refuse("fault kinds: http500 nonjson empty wrongtype delay drop");
+    }
+    if (!knownPath(path)) {
+        return refuse(fmt::format("unknown path {} (use a path such as server:status, or *)", path));
+    }
+    if (count == 0 || count < -1 || delayMs < 0 || delayMs > 600000) {
+        return refuse("count is a positive number or -1 (until cleared); ms is 0 to 600000");
+    }
+    if (!faults_.set({path, *parsed, count, delayMs})) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("fault {} on {} for {}\n", kind, path, count < 0 ? std::string("every request") : fmt::format("{} requests", count));
+    return 0;
+}
+
+int Control::clearFaults(const std::string& path) {
+    if (!faults_.clear(path)) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("cleared {}\n", path.empty() ? "every fault" : path);
+    return 0;
+}
+
+int Control::listFaults() {
+    for (const auto& fault : faults_.list()) {
+        fmt::print("{} {} remaining={} ms={}\n", fault.path, faultKindName(fault.kind), fault.remaining, fault.delayMs);
+    }
+    return 0;
+}
+
+int Control::setWithdrawalStatus(std::int64_t id, std::int64_t status) {
+    if (status < 0 || status > 2) {
+        return refuse("status is 0 (applied), 1 (done) or 2 (rejected)");
+    }
+    const auto w = withdrawals_.byId(id);
+    if (!w) {
+        return refuse("no such withdrawal");
+    }
+    const bool ok = db_.transaction([&] {
+        // A rejected withdrawal goes back to the game account.
+        if (status == 2 && w->status != 2 && !assets_.add(w->userId, kGameAccount, w->asset, w->units, realNowMs())) {
+            return false;
+        }
+        return withdrawals_.setStatus(id, status);
+    });
+    if (!ok) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("withdrawal {} status {}\n", id, status);
+    return 0;
+}
+
+int Control::setVpnConfig(const std::string& key, const std::string& value) {
+    if (!meta_.set("vpnConfig." + key, value)) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("vpnConfig {} set\n", key);
+    return 0;
+}
+
+int Control::revokeTokens() {
+    std::lock_guard lock(db_.mutex());
+    if (!db_.prepare("DELETE FROM tokens").run()) {
+        return refuse("cannot write the state");
+    }
+    fmt::print("every token revoked\n");
+    return 0;
+}
+
+int Control::show() {
+    const ServiceState state = meta_.read();
+    nlohmann::ordered_json out;
+    out["status"] = state.status;
+    out["version"] = state.version;
+    out["forceUpdateMinVersion"] = state.forceUpdateMinVersion;
+    out["clockOffsetMs"] = state.clockOffsetMs;
+    out["players"] = nlohmann::ordered_json::array();
+    {
+        std::lock_guard lock(db_.mutex());
+        auto stmt = db_.prepare("SELECT id, name, email, address, using_hippo FROM users ORDER BY id");
+        while (stmt.step()) {
+            nlohmann::ordered_json player;
+            player["id"] = stmt.integer(0);
+            player["name"] = stmt.text(1);
+            player["email"] = stmt.text(2);
+            player["walletAddress"] = stmt.text(3);
+            player["usingHippo"] = stmt.text(4);
+            nlohmann::ordered_json balances;
+            for (const auto& b : assets_.balances(stmt.integer(0), kGameAccount)) {
+                balances[b.asset] = formatAmount(b.units);
+            }
+            player["assets"] = balances;
+            out["players"].push_back(player);
+        }
+    }
+    out["faults"] = nlohmann::ordered_json::array();
+    for (const auto& fault : faults_.list()) {
+        out["faults"].push_back({{"path", fault.path},
+                                 {"kind", faultKindName(fault.kind)},
+                                 {"remaining", fault.remaining},
+                                 {"ms", fault.delayMs}});
+    }
+    fmt::print("{}\n", out.dump(2));
+    return 0;
+}
+
+}  // namespace devserver
