@@ -1,5 +1,6 @@
 #include "engine/net/UrlEncoding.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -17,6 +18,18 @@ TEST(UrlEncoding, KeepsExactlyTheUnreservedSet) {
         {std::string("\0\x7f\xff", 3), "%00%7F%FF"},
     };
     for (const auto& [plain, escaped] : cases) EXPECT_EQ(UrlEncoding::Escape(plain), escaped) << plain;
+}
+
+// libcurl's escaping is the reference for the unreserved set; every byte value must agree with it.
+TEST(UrlEncoding, AgreesWithLibcurlOnEveryByte) {
+    CURL* curl = curl_easy_init();
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        char* reference = curl_easy_escape(curl, one.data(), 1);
+        EXPECT_EQ(UrlEncoding::Escape(one), reference) << byte;
+        curl_free(reference);
+    }
+    curl_easy_cleanup(curl);
 }
 
 TEST(UrlEncoding, JoinsPairsInListOrder) {
