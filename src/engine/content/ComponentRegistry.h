@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentCodecs.h"
+#include "engine/core/Component.h"
+#include "engine/json/Codec.h"
+#include "engine/json/Field.h"
+#include "engine/json/ReadContext.h"
+#include "engine/json/Writer.h"
+
+namespace engine {
+
+// What the content loader knows of one component type: how to make one and how its declared fields
+// read from and write to JSON.
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    // Lenient read of the declared fields from a JSON object; errors go to ctx.
+    bool (*read)(const nlohmann::json& in, Component& target, json::ReadContext& ctx) = nullptr;
+    // Writes the declared fields as members into an object the caller has opened.
+    void (*write)(const Component& source, json::Writer& out) = nullptr;
+};
+
+// The component types content can name. Filled at startup (each area registers its own types through
+// one function, e.g. RegisterUiComponents) and only read afterwards.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    // Registers T under T::StaticTypeName() with T::Fields() when it declares them. Registering a name
+    // again replaces its entry in place, so cached templates keep a valid pointer.
+    template <class T>
+    void Register() {
+        static_assert(std::is_base_of_v<Component, T>, "components only");
+        static_assert(std::is_default_constructible_v<T>, "content creates components without arguments");
+        ComponentType type;
+        type.name = std::string(T::StaticTypeName());
+        type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type.read = [](const nlohmann::json& in, Component& target, json::ReadContext& ctx) {
+            if constexpr (json::HasFields<T>) {
+                return json::Codec<T>::Read(in, static_cast<T&>(target), ctx);
+            } else {
+                (void)in, (void)target, (void)ctx;
+                return true;
+            }
+        };
+        type.write = [](const Component& source, json::Writer& out) {
+            if constexpr (json::HasFields<T>) {
+                const T& value = static_cast<const T&>(source);
+                std::apply([&](const auto&... field) { (WriteField(value, field, out), ...); }, T::Fields().items);
+            } else {
+                (void)source, (void)out;
+            }
+        };
+        Add(std::move(type));
+    }
+
+    const ComponentType* Find(std::string_view typeName) const;
+    // A fresh component of a registered type, or none.
+    std::unique_ptr<Component> Create(std::string_view typeName) const;
+
+    // Lenient read of a component's fields from a JSON object (fields missing keep their values); false
+    // with the first error when a member has the wrong type or the type is not registered.
+    bool ReadFields(Component& target, const nlohmann::json& in, json::Error* error = nullptr,
+                    json::CodecHook* hook = nullptr) const;
+    // The component's fields as a compact JSON object, or none when its type is not registered.
+    std::optional<std::string> WriteFields(const Component& source, json::CodecHook* hook = nullptr) const;
+
+private:
+    template <class T, class F>
+    static void WriteField(const T& value, const F& field, json::Writer& out) {
+        out.Key(field.name);
+        json::Codec<typename F::MemberType>::Write(value.*field.member, out);
+    }
+    void Add(ComponentType type);
+
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
+};
+
+}  // namespace engine

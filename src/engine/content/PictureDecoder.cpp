@@ -1,0 +1,29 @@
+#include "engine/content/PictureDecoder.h"
+
+#include <climits>
+
+#include <stb_image.h>
+
+namespace engine {
+
+std::optional<Picture> PictureDecoder::Decode(std::span<const uint8_t> bytes, std::string path, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        if (error) *error = "no picture data";
+        return std::nullopt;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "undecodable picture";
+        return std::nullopt;
+    }
+    Picture picture;
+    picture.path = std::move(path);
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+}  // namespace engine

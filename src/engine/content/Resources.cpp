@@ -1,0 +1,232 @@
+#include "engine/content/Resources.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <span>
+
+#include "engine/content/PictureDecoder.h"
+#include "engine/content/ResourcePath.h"
+#include "engine/content/TreeBuilder.h"
+#include "engine/content/TreeParser.h"
+#include "engine/content/TreeWriter.h"
+#include "engine/content/WavDecoder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/json/Record.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kScenesFolder = "Scenes/";
+
+std::span<const uint8_t> Bytes(const std::string& data) {
+    return {reinterpret_cast<const uint8_t*>(data.data()), data.size()};
+}
+
+}  // namespace
+
+Resources::Resources(Scene& scene, std::filesystem::path root) : scene_(scene), root_(std::move(root)) {}
+
+Resources& Resources::Install(Engine& engine, std::filesystem::path root) {
+    Resources& resources = engine.AddSystem<Resources>(engine.scene(), std::move(root));
+    engine.scene().SetSceneSource(&resources);
+    return resources;
+}
+
+Resources* Resources::Of(const Engine& engine) { return engine.GetSystem<Resources>(); }
+
+Resources* Resources::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? Of(*engine) : nullptr;
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    root_ = std::move(root);
+    ClearCache();
+}
+
+void Resources::ClearCache() {
+    prefabs_.clear();
+    scenes_.clear();
+    pictures_.clear();
+    sounds_.clear();
+}
+
+std::string Resources::FileName(std::string_view path, std::string_view extension) const {
+    std::string name(path);
+    name += extension;
+    return (root_ / name).generic_string();
+}
+
+bool Resources::CheckPath(std::string_view path, std::string_view kind) const {
+    if (ResourcePath::IsValid(path)) return true;
+    Log::Error("Resources: refused " + std::string(kind) + " path \"" + std::string(path) +
+               "\" (relative paths inside the content root only)");
+    return false;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& file) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+PrefabRef Resources::LoadPrefab(std::string_view path) { return LoadTree(path, TreeKind::Prefab); }
+
+PrefabRef Resources::LoadSceneTree(std::string_view path) { return LoadTree(path, TreeKind::Scene); }
+
+PrefabRef Resources::LoadTree(std::string_view path, TreeKind kind) {
+    const bool isPrefab = kind == TreeKind::Prefab;
+    auto& cache = isPrefab ? prefabs_ : scenes_;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (!CheckPath(path, isPrefab ? "prefab" : "scene")) return nullptr;
+    const std::string key(path);
+    const std::string file = FileName(path, isPrefab ? ".prefab" : ".scene");
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+        Log::Debug("Resources: no " + file);
+        return nullptr;
+    }
+    PrefabRef tree = ParseTree(key, file, *text, kind);
+    if (tree) cache.emplace(key, tree);
+    return tree;
+}
+
+PrefabRef Resources::ParseTree(const std::string& path, const std::string& file, std::string_view text, TreeKind kind) {
+    nlohmann::json document;
+    json::Error error;
+    if (!json::ParseDocument(text, document, &error)) {
+        Log::Error(file + ": " + error.Text());
+        return nullptr;
+    }
+    const bool isPrefab = kind == TreeKind::Prefab;
+    if (isPrefab) loading_.insert(path);
+    TreeParser parser(file, [this](const std::string& nested, std::string& why) { return LoadNested(nested, why); });
+    PrefabRef tree;
+    try {
+        tree = isPrefab ? parser.ParsePrefab(document) : parser.ParseScene(document);
+    } catch (const std::exception& e) {
+        Log::Error(file + ": " + e.what());
+    }
+    if (isPrefab) loading_.erase(path);
+    return tree;
+}
+
+PrefabRef Resources::LoadNested(const std::string& path, std::string& why) {
+    if (loading_.contains(path)) {
+        why = "prefab \"" + path + "\" includes itself";
+        return nullptr;
+    }
+    PrefabRef prefab = LoadPrefab(path);
+    if (!prefab) why = "missing prefab \"" + path + "\"";
+    return prefab;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    if (!CheckPath(path, "text")) return std::nullopt;
+    for (std::string_view extension : {".json", ".txt"}) {
+        if (std::optional<std::string> text = ReadFile(FileName(path, extension))) return text;
+    }
+    Log::Debug("Resources: no text " + std::string(path));
+    return std::nullopt;
+}
+
+PictureRef Resources::LoadPicture(std::string_view path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+    if (!CheckPath(path, "picture")) return nullptr;
+    for (std::string_view extension : {".png", ".jpg"}) {
+        const std::string file = FileName(path, extension);
+        std::optional<std::string> data = ReadFile(file);
+        if (!data) continue;
+        std::string why;
+        std::optional<Picture> picture = PictureDecoder::Decode(Bytes(*data), std::string(path), &why);
+        if (!picture) {
+            Log::Error(file + ": " + why);
+            return nullptr;
+        }
+        auto ref = std::make_shared<const Picture>(std::move(*picture));
+        pictures_.emplace(std::string(path), ref);
+        return ref;
+    }
+    Log::Debug("Resources: no picture " + std::string(path));
+    return nullptr;
+}
+
+SoundRef Resources::LoadSound(std::string_view path) {
+    if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
+    if (!CheckPath(path, "sound")) return nullptr;
+    const std::string file = FileName(path, ".wav");
+    std::optional<std::string> data = ReadFile(file);
+    if (!data) {
+        Log::Debug("Resources: no sound " + std::string(path));
+        return nullptr;
+    }
+    std::string why;
+    std::optional<SoundClip> clip = WavDecoder::Decode(Bytes(*data), std::string(path), &why);
+    if (!clip) {
+        Log::Error(file + ": " + why);
+        return nullptr;
+    }
+    auto ref = std::make_shared<const SoundClip>(std::move(*clip));
+    sounds_.emplace(std::string(path), ref);
+    return ref;
+}
+
+Object* Resources::Instantiate(std::string_view prefabPath, Object* parent) {
+    PrefabRef prefab = LoadPrefab(prefabPath);
+    if (!prefab) {
+        Log::Error("Instantiate: no prefab \"" + std::string(prefabPath) + "\"");
+        return nullptr;
+    }
+    return Instantiate(*prefab, parent);
+}
+
+Object* Resources::Instantiate(const TreeTemplate& prefab, Object* parent) {
+    if (prefab.roots.empty()) return nullptr;
+    if (parent && parent->destroyed()) return nullptr;
+    return BuildGuarded(parent ? parent->scene() : scene_, prefab, 0, parent);
+}
+
+Object* Resources::Instantiate(const Object& original, Object* parent) {
+    const std::string file = "copy of " + original.path();
+    PrefabRef copy = ParseTree(file, file, SerializeTree(original), TreeKind::Prefab);
+    return copy ? Instantiate(*copy, parent) : nullptr;
+}
+
+Object* Resources::BuildGuarded(Scene& scene, const TreeTemplate& tree, size_t rootIndex, Object* parent) {
+    // A component constructor that throws must not leave half a tree behind.
+    const size_t rootsBefore = scene.rootCount();
+    const size_t childrenBefore = parent ? parent->childCount() : 0;
+    try {
+        TreeBuilder builder(scene, this);
+        return builder.Build(tree, rootIndex, parent);
+    } catch (const std::exception& e) {
+        Log::Error(tree.file + ": instantiation failed: " + e.what());
+        Object* partial = parent ? parent->child(childrenBefore) : scene.root(rootsBefore);
+        if (partial) scene.DestroyImmediate(partial);
+        return nullptr;
+    }
+}
+
+bool Resources::HasScene(std::string_view name) const {
+    const std::string path = std::string(kScenesFolder) + std::string(name);
+    if (!ResourcePath::IsValid(path)) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FileName(path, ".scene"), ec);
+}
+
+bool Resources::BuildScene(Scene& scene, std::string_view name) {
+    PrefabRef tree = LoadSceneTree(std::string(kScenesFolder) + std::string(name));
+    if (!tree) return false;
+    for (size_t i = 0; i < tree->roots.size(); ++i) BuildGuarded(scene, *tree, i, nullptr);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Picture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SoundClip.h"
+
+namespace engine {
+
+class Engine;
+class Object;
+
+// Loads resources by path below a content root (default "content/"). A resource path has no extension;
+// the call says the kind. Missing or refused paths load as none with a log line, never a crash.
+// Prefabs, scenes, pictures and sounds are cached. Scene names map to "Scenes/NAME.scene".
+class Resources : public FrameSystem, public SceneSource {
+public:
+    explicit Resources(Scene& scene, std::filesystem::path root = "content");
+
+    // Adds the resources to the engine as a system and makes them its scene source.
+    static Resources& Install(Engine& engine, std::filesystem::path root = "content");
+    static Resources* Of(const Engine& engine);
+    // The resources of the current engine, or none.
+    static Resources* Current();
+
+    const std::filesystem::path& root() const { return root_; }
+    // Changes the content root and forgets every cached resource.
+    void SetRoot(std::filesystem::path root);
+    void ClearCache();
+
+    PrefabRef LoadPrefab(std::string_view path);       // PATH.prefab
+    PrefabRef LoadSceneTree(std::string_view path);    // PATH.scene
+    std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
+    PictureRef LoadPicture(std::string_view path);     // PATH.png, then PATH.jpg
+    SoundRef LoadSound(std::string_view path);         // PATH.wav
+
+    // A copy of a prefab, a parsed template or a live object tree, as the last child of parent (or the
+    // last root of the scene). The copy keeps the template's name; its components wake once the whole
+    // tree is built. None when the prefab is missing or unreadable.
+    Object* Instantiate(std::string_view prefabPath, Object* parent = nullptr);
+    Object* Instantiate(const TreeTemplate& prefab, Object* parent = nullptr);
+    Object* Instantiate(const Object& original, Object* parent = nullptr);
+
+    // SceneSource
+    bool HasScene(std::string_view name) const override;
+    bool BuildScene(Scene& scene, std::string_view name) override;
+
+    // The file a resource path and extension name, "content/UI/MainUI.prefab".
+    std::string FileName(std::string_view path, std::string_view extension) const;
+
+private:
+    enum class TreeKind { Prefab, Scene };
+
+    PrefabRef LoadTree(std::string_view path, TreeKind kind);
+    PrefabRef ParseTree(const std::string& path, const std::string& file, std::string_view text, TreeKind kind);
+    PrefabRef LoadNested(const std::string& path, std::string& why);
+    Object* BuildGuarded(Scene& scene, const TreeTemplate& tree, size_t rootIndex, Object* parent);
+    bool CheckPath(std::string_view path, std::string_view kind) const;
+    std::optional<std::string> ReadFile(const std::string& file) const;
+
+    Scene& scene_;
+    std::filesystem::path root_;
+    std::map<std::string, PrefabRef, std::less<>> prefabs_;
+    std::map<std::string, PrefabRef, std::less<>> scenes_;
+    std::map<std::string, PictureRef, std::less<>> pictures_;
+    std::map<std::string, SoundRef, std::less<>> sounds_;
+    std::set<std::string, std::less<>> loading_;  // prefabs being parsed, against self-inclusion
+};
+
+}  // namespace engine
