@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class DeviceControls;
 class Engine;
 class Platform;
 
@@ -24,6 +25,8 @@ public:
     virtual Platform& platform() = 0;
     // Renders the current frame into a PNG file; false (with a log line) when no renderer exists.
     virtual bool WriteScreenshot(Engine& engine, const std::filesystem::path& file) = 0;
+    // Device state that tests and scripts may change; none where the real device rules (desktop).
+    virtual DeviceControls* deviceControls() { return nullptr; }
 };
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#include <iostream>
+#include <memory>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/app/StandardScriptCommands.h"
+#include "engine/core/Log.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+std::unique_ptr<engine::Backend> MakeBackend(const engine::AppOptions& options) {
+    if (!options.headless) {
+        engine::Log::Warning("hipporun: this build has no desktop window; running headless");
+    }
+    return std::make_unique<engine::HeadlessBackend>(options.framesPerSecond, options.screenSize);
+}
+
+int RunScript(engine::Application& app, const std::string& script) {
+    engine::ScriptCommandTable commands;
+    engine::AddStandardScriptCommands(commands);
+    app.SetSettleRequests(true);
+    engine::ScriptRunner runner(app, commands, std::cout);
+    if (script == "-") return runner.RunStream(std::cin);
+    return runner.RunFile(script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const engine::CommandLine commandLine = engine::CommandLine::Parse(argc, argv, HIPPORUN_DEFAULT_CONTENT_DIR);
+    if (!commandLine.options) {
+        (commandLine.exitCode == 0 ? std::cout : std::cerr) << commandLine.message << '\n';
+        return commandLine.exitCode;
+    }
+    const engine::AppOptions& options = *commandLine.options;
+    // Declared first so it outlives the application, whose engine holds its systems.
+    std::unique_ptr<engine::Backend> backend = MakeBackend(options);
+    engine::Application app(options, *backend);
+    if (!app.Start()) return engine::ScriptRunner::kScriptError;
+    if (!options.script.empty()) return RunScript(app, options.script);
+    return app.Run();
+}

@@ -1,0 +1,109 @@
+#include "engine/app/Application.h"
+
+#include <cmath>
+
+#include "engine/app/DeviceControls.h"
+#include "engine/app/HttpSystem.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// Long enough for a slow TLS handshake, short enough that a stuck server fails the run visibly.
+constexpr std::chrono::seconds kSettleTimeout{10};
+}  // namespace
+
+Application::Application(AppOptions options, Backend& backend)
+    : options_(std::move(options)), backend_(backend), engine_(std::make_unique<Engine>()) {}
+
+Application::~Application() {
+    engine_.reset();
+    Log::SetFile({});
+}
+
+bool Application::Start(const EnvironmentLookup& environment) {
+    std::string error;
+    std::optional<Settings> settings = LoadSettings(options_.settings, environment, &error);
+    if (!settings) {
+        Log::Error(error);
+        return false;
+    }
+    settings_ = std::move(*settings);
+    if (!PrepareDataDir()) return false;
+    Log::Info("hipporun: data folder " + dataDir_.string() + ", content " + options_.contentDir.string() +
+              ", server " + (settings_.test ? "test " : "production ") +
+              (settings_.baseUrl().empty() ? "(none set)" : settings_.baseUrl()));
+
+    if (options_.seed) engine_->random().Seed(*options_.seed);
+    AddSystems();
+    if (!backend_.Attach(*engine_)) {
+        Log::Error("hipporun: the front end could not start");
+        return false;
+    }
+    if (!engine_->scene().LoadScene(options_.startScene)) {
+        Log::Error("hipporun: no start scene " + options_.startScene + " in " + options_.contentDir.string());
+        return false;
+    }
+    frameSeconds_ = backend_.NextFrameSeconds();
+    started_ = true;
+    return true;
+}
+
+bool Application::PrepareDataDir() {
+    dataDir_ = settings_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec || !std::filesystem::is_directory(dataDir_)) {
+        Log::Error("hipporun: cannot create the data folder " + dataDir_.string() + ": " + ec.message());
+        return false;
+    }
+    if (!Log::SetFile(dataDir_ / "hipporun.log")) {
+        Log::Warning("hipporun: cannot write the log file in " + dataDir_.string());
+    }
+    return true;
+}
+
+void Application::AddSystems() {
+    input_ = &engine_->AddSystem<Input>();
+    input_->SetScreenSize(options_.screenSize);
+    Resources::Install(*engine_, options_.contentDir);
+    HttpClientSettings http;
+    http.extraCaFile = settings_.caFile;
+    http.recordBase = settings_.baseUrl();
+    engine_->AddSystem<HttpSystem>(std::move(http));
+}
+
+bool Application::Step() {
+    if (!backend_.PumpEvents(*engine_)) return false;
+    frameSeconds_ = backend_.NextFrameSeconds();
+    if (settleRequests_) {
+        HttpSystem* http = engine_->GetSystem<HttpSystem>();
+        if (http != nullptr && !http->Settle(kSettleTimeout)) {
+            Log::Error("script: HTTP requests still unanswered after 10 s");
+        }
+    }
+    engine_->RunFrame(frameSeconds_);
+    backend_.Present(*engine_);
+    return true;
+}
+
+int Application::Run() {
+    if (!started_) return 2;
+    const long long limit = options_.headless ? options_.frames : 0;
+    for (long long frame = 0; limit == 0 || frame < limit; ++frame) {
+        if (!Step()) break;
+    }
+    return 0;
+}
+
+long long Application::FramesFor(double seconds) const {
+    // A small tolerance so "wait 0.05" at 60 fps is 3 frames, not 4 by rounding.
+    return static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-6));
+}
+
+void Application::SetOnline(bool online) {
+    if (DeviceControls* controls = backend_.deviceControls()) controls->SetNetworkReachable(online);
+    if (HttpSystem* http = engine_->GetSystem<HttpSystem>()) http->client().SetOnline(online);
+}
+
+}  // namespace engine

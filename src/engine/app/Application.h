@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Backend.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+
+namespace engine {
+
+// The application loop: settings, data folder and log file, the engine with input, the backend's
+// systems, content and UI, the start scene; then frames of events, RunFrame and present.
+class Application {
+public:
+    // The backend must outlive the application.
+    Application(AppOptions options, Backend& backend);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // False with a log line when the settings, the data folder or the start scene are unusable.
+    bool Start(const EnvironmentLookup& environment = ProcessEnvironment());
+    // One frame. False when the backend was closed.
+    bool Step();
+    // Frames until the backend closes or, headless, the --frames count is reached. The exit code.
+    int Run();
+
+    // Whole frames that cover `seconds` of game time at the backend's frame length.
+    long long FramesFor(double seconds) const;
+    double frameSeconds() const { return frameSeconds_; }
+
+    // Turns network reachability (device and HTTP) on or off.
+    void SetOnline(bool online);
+    // Scripted runs: each frame first waits until the HTTP requests in flight are answered.
+    void SetSettleRequests(bool settle) { settleRequests_ = settle; }
+
+    Engine& engine() { return *engine_; }
+    Backend& backend() { return backend_; }
+    Input& input() { return *input_; }
+    const Settings& settings() const { return settings_; }
+    const AppOptions& options() const { return options_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+private:
+    bool PrepareDataDir();
+    void AddSystems();
+
+    AppOptions options_;
+    Backend& backend_;
+    Settings settings_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine> engine_;
+    Input* input_ = nullptr;
+    double frameSeconds_ = 1.0 / 60.0;
+    bool started_ = false;
+    bool settleRequests_ = false;
+};
+
+}  // namespace engine

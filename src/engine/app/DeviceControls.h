@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// What tests and automation scripts change about the device (headless only).
+class DeviceControls {
+public:
+    virtual ~DeviceControls() = default;
+    virtual void SetNetworkReachable(bool reachable) = 0;
+    // Moves the wall clock the game reads by this much (adds to earlier shifts; may be negative).
+    virtual void ShiftWallClock(int64_t milliseconds) = 0;
+};
+
+}  // namespace engine

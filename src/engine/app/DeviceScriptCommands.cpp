@@ -1,0 +1,45 @@
+#include <cmath>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/DeviceControls.h"
+#include "engine/app/StandardScriptCommands.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+ScriptResult ExpectLog(const ScriptArgs& args, bool wanted) {
+    if (Log::Contains(args[0]) == wanted) return ScriptResult::Ok();
+    return ScriptResult::Fail(wanted ? "no log line contains it" : "a log line contains it");
+}
+
+ScriptResult Clock(Application& app, const ScriptArgs& args) {
+    DeviceControls* controls = app.backend().deviceControls();
+    if (controls == nullptr) return ScriptResult::Fail("this front end has no settable clock");
+    const double hours = *ParseScriptNumber(args[0]);
+    controls->ShiftWallClock(static_cast<int64_t>(std::llround(hours * 3600.0 * 1000.0)));
+    return ScriptResult::Ok();
+}
+
+ScriptResult Screenshot(Application& app, const ScriptArgs& args) {
+    if (!app.backend().WriteScreenshot(app.engine(), args[0])) return ScriptResult::Fail("no screenshot written");
+    return ScriptResult::Ok();
+}
+
+}  // namespace
+
+void AddDeviceScriptCommands(ScriptCommandTable& table) {
+    table.Add({"expect-log", {ScriptArg::Text("TEXT")},
+               [](Application&, const ScriptArgs& args) { return ExpectLog(args, true); }});
+    table.Add({"expect-no-log", {ScriptArg::Text("TEXT")},
+               [](Application&, const ScriptArgs& args) { return ExpectLog(args, false); }});
+    table.Add({"net", {ScriptArg::Choice({"on", "off"})}, [](Application& app, const ScriptArgs& args) {
+                   app.SetOnline(args[0] == "on");
+                   return ScriptResult::Ok();
+               }});
+    table.Add({"clock", {ScriptArg::Number("+H")}, Clock});
+    table.Add({"screenshot", {ScriptArg::Text("FILE")}, Screenshot});
+}
+
+}  // namespace engine

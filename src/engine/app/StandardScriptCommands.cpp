@@ -1,0 +1,12 @@
+#include "engine/app/StandardScriptCommands.h"
+
+namespace engine {
+
+void AddStandardScriptCommands(ScriptCommandTable& table) {
+    AddTimeScriptCommands(table);
+    AddPointerScriptCommands(table);
+    AddTreeScriptCommands(table);
+    AddDeviceScriptCommands(table);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/app/ScriptCommandTable.h"
+
+namespace engine {
+
+// The engine's automation commands: time, pointer, UI tree, log, device and screenshot. Services
+// that come later add their commands with a function of their own next to these.
+void AddStandardScriptCommands(ScriptCommandTable& table);
+
+void AddTimeScriptCommands(ScriptCommandTable& table);     // wait, frames, wait-for, wait-gone
+void AddPointerScriptCommands(ScriptCommandTable& table);  // click, tap, press, move, release
+void AddTreeScriptCommands(ScriptCommandTable& table);     // type, expect-*, dump, dump-json
+void AddDeviceScriptCommands(ScriptCommandTable& table);   // expect-log, net, clock, screenshot
+
+}  // namespace engine

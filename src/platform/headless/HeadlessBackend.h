@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/app/Backend.h"
+#include "engine/app/OffscreenRenderer.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace engine {
+
+// Runs frames of a fixed length with no window: input comes from tests and scripts, the services
+// are in memory. Screenshots need an offscreen renderer (SetRenderer, before Attach).
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(int framesPerSecond = 60, glm::ivec2 screenSize = {1080, 1920});
+
+    void SetRenderer(std::unique_ptr<OffscreenRenderer> renderer) { renderer_ = std::move(renderer); }
+
+    bool Attach(Engine& engine) override;
+    bool PumpEvents(Engine& engine) override;
+    double NextFrameSeconds() override { return 1.0 / framesPerSecond_; }
+    void Present(Engine&) override {}
+    HeadlessPlatform& platform() override;
+    bool WriteScreenshot(Engine& engine, const std::filesystem::path& file) override;
+    DeviceControls* deviceControls() override { return &platform().device(); }
+
+    int framesPerSecond() const { return framesPerSecond_; }
+    glm::ivec2 screenSize() const { return screenSize_; }
+
+private:
+    int framesPerSecond_;
+    glm::ivec2 screenSize_;
+    // Owned by the engine once attached; made here so services are usable before that.
+    std::unique_ptr<HeadlessPlatform> ownedPlatform_ = std::make_unique<HeadlessPlatform>();
+    HeadlessPlatform* platform_ = ownedPlatform_.get();
+    std::unique_ptr<OffscreenRenderer> renderer_;
+    bool rendererAttached_ = false;
+};
+
+}  // namespace engine
