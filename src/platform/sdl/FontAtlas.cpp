@@ -1,0 +1,106 @@
+#include "platform/sdl/FontAtlas.h"
+
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
+#include <stb_truetype.h>
+
+#include "engine/core/Log.h"
+
+namespace platform::sdl {
+
+struct FontAtlas::FontInfo {
+    stbtt_fontinfo font;
+};
+
+namespace {
+
+struct CodeRange {
+    char32_t first;
+    int count;
+};
+
+// Latin, Latin-1 and Latin Extended-A, and the punctuation and symbols game texts use.
+constexpr CodeRange kRanges[] = {
+    {0x20, 95}, {0xA0, 96}, {0x100, 128}, {0x2010, 24}, {0x2030, 16}, {0x20AC, 1}, {0x2190, 4}, {0x2713, 2},
+};
+
+}  // namespace
+
+FontAtlas::~FontAtlas() = default;
+
+std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error(fmt::format("font: cannot read {}", file.string()));
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto atlas = FromBytes(std::move(bytes));
+    if (!atlas) engine::Log::Error(fmt::format("font: {} is not a TrueType font", file.string()));
+    return atlas;
+}
+
+std::unique_ptr<FontAtlas> FontAtlas::FromBytes(std::vector<uint8_t> ttf) {
+    std::unique_ptr<FontAtlas> atlas(new FontAtlas());
+    atlas->ttf_ = std::move(ttf);
+    atlas->info_ = std::make_unique<FontInfo>();
+    if (atlas->ttf_.size() < 12) return nullptr;
+    const int offset = stbtt_GetFontOffsetForIndex(atlas->ttf_.data(), 0);
+    if (offset < 0 || stbtt_InitFont(&atlas->info_->font, atlas->ttf_.data(), offset) == 0) return nullptr;
+    if (!atlas->Bake()) return nullptr;
+    return atlas;
+}
+
+bool FontAtlas::Bake() {
+    stbtt_fontinfo& font = info_->font;
+    scale_ = stbtt_ScaleForMappingEmToPixels(&font, kBakeSize);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
+    ascent_ = ascent * scale_;
+    descent_ = -descent * scale_;
+    lineHeight_ = (ascent - descent + gap) * scale_;
+
+    pixels_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    stbtt_pack_context pack;
+    // Padding keeps neighbours apart down to the mipmap levels small text samples.
+    if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, 4, nullptr) == 0) return false;
+    std::vector<stbtt_packedchar> chars;
+    for (const CodeRange& range : kRanges) {
+        std::vector<stbtt_packedchar> packed(range.count);
+        stbtt_pack_range pr{};
+        pr.font_size = STBTT_POINT_SIZE(kBakeSize);
+        pr.first_unicode_codepoint_in_range = static_cast<int>(range.first);
+        pr.num_chars = range.count;
+        pr.chardata_for_range = packed.data();
+        stbtt_PackFontRanges(&pack, ttf_.data(), 0, &pr, 1);
+        for (int i = 0; i < range.count; ++i) {
+            const char32_t cp = range.first + static_cast<char32_t>(i);
+            if (cp != U' ' && stbtt_FindGlyphIndex(&font, static_cast<int>(cp)) == 0) continue;
+            const stbtt_packedchar& c = packed[i];
+            Glyph g;
+            g.uvMin = glm::vec2(c.x0, c.y0) / static_cast<float>(kAtlasSize);
+            g.uvMax = glm::vec2(c.x1, c.y1) / static_cast<float>(kAtlasSize);
+            g.offsetMin = {c.xoff, c.yoff};
+            g.offsetMax = {c.xoff2, c.yoff2};
+            g.advance = c.xadvance;
+            glyphs_[cp] = g;
+        }
+    }
+    stbtt_PackEnd(&pack);
+    auto question = glyphs_.find(U'?');
+    if (question == glyphs_.end()) return false;
+    missing_ = question->second;
+    return true;
+}
+
+const Glyph& FontAtlas::glyph(char32_t codepoint) const {
+    auto it = glyphs_.find(codepoint);
+    return it == glyphs_.end() ? missing_ : it->second;
+}
+
+float FontAtlas::Kerning(char32_t left, char32_t right) const {
+    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) * scale_;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::sdl {
+
+// One glyph of the atlas, measured at the atlas's bake size (pixels of one em).
+struct Glyph {
+    glm::vec2 uvMin{0.0f}, uvMax{0.0f};    // atlas texture coordinates
+    glm::vec2 offsetMin{0.0f}, offsetMax{0.0f};  // quad corners from the pen position on the baseline, y down
+    float advance = 0.0f;
+};
+
+// A TrueType font rasterised once into an 8-bit coverage atlas (anti-aliased at any size through
+// mipmapped sampling), with the metrics text layout needs.
+class FontAtlas {
+public:
+    // None, with a log line, when the file cannot be read or is no font.
+    static std::unique_ptr<FontAtlas> Load(const std::filesystem::path& file);
+    static std::unique_ptr<FontAtlas> FromBytes(std::vector<uint8_t> ttf);
+    ~FontAtlas();
+
+    static constexpr float kBakeSize = 48.0f;
+    static constexpr int kAtlasSize = 1024;
+
+    // The glyph for a code point; the replacement glyph ('?') when the font lacks it.
+    const Glyph& glyph(char32_t codepoint) const;
+    bool HasGlyph(char32_t codepoint) const { return glyphs_.contains(codepoint); }
+    // Extra advance between two glyphs at bake size.
+    float Kerning(char32_t left, char32_t right) const;
+    float ascent() const { return ascent_; }    // above the baseline, at bake size
+    float descent() const { return descent_; }  // below the baseline, positive
+    float lineHeight() const { return lineHeight_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+private:
+    FontAtlas() = default;
+    bool Bake();
+
+    struct FontInfo;
+    std::vector<uint8_t> ttf_;
+    std::unique_ptr<FontInfo> info_;
+    std::vector<uint8_t> pixels_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+    Glyph missing_;
+    float scale_ = 1.0f;
+    float ascent_ = 0.0f, descent_ = 0.0f, lineHeight_ = 0.0f;
+};
+
+}  // namespace platform::sdl
