@@ -120,6 +120,10 @@ PrefabRef Resources::ParseTree(const std::string& path, const std::string& file,
 }
 
 PrefabRef Resources::LoadNested(const std::string& path, std::string& why) {
+    if (!ResourcePath::IsValid(path)) {
+        why = "refused prefab path \"" + path + "\" (relative paths inside the content root only)";
+        return nullptr;
+    }
     if (loading_.contains(path)) {
         why = "prefab \"" + path + "\" includes itself";
         return nullptr;
