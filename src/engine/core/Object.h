@@ -111,6 +111,14 @@ public:
         }
         return out;
     }
+    // Calls fn(Component&) for each component not destroyed, in order, without building a list (hot
+    // walks such as the UI's). fn must not add or remove components of this object.
+    template <typename Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (const auto& c : components_) {
+            if (!c->destroyed_) fn(*c);
+        }
+    }
 
     // Sends a trigger contact to every live component of this object.
     void SendTriggerEnter(Component& otherCollider);

@@ -1,0 +1,111 @@
+#include "engine/ui/CanvasLayers.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMesh3D.h"
+
+namespace engine {
+
+// The components of one object that the walk cares about, found in one pass.
+struct CanvasLayers::Parts {
+    static constexpr size_t kMaxGraphics = 4;
+    Canvas* canvas = nullptr;
+    RectTransform* rect = nullptr;
+    LayoutGroup* layout = nullptr;
+    TextMesh3D* textMesh = nullptr;
+    Graphic* graphics[kMaxGraphics] = {};
+    size_t graphicCount = 0;
+
+    explicit Parts(const Object& object) {
+        object.ForEachComponent([this](Component& c) { Take(c); });
+    }
+
+    void Take(Component& c) {
+        if (auto* g = dynamic_cast<Graphic*>(&c)) {
+            if (graphicCount < kMaxGraphics) graphics[graphicCount++] = g;
+        } else if (auto* r = dynamic_cast<RectTransform*>(&c)) {
+            if (!rect) rect = r;
+        } else if (auto* cv = dynamic_cast<Canvas*>(&c)) {
+            if (!canvas) canvas = cv;
+        } else if (auto* l = dynamic_cast<LayoutGroup*>(&c)) {
+            if (!layout) layout = l;
+        } else if (auto* t = dynamic_cast<TextMesh3D*>(&c)) {
+            if (!textMesh) textMesh = t;
+        }
+    }
+};
+
+void CanvasLayers::Collect(const Scene& scene) {
+    usedLayers_ = 0;
+    textMeshes_.clear();
+    for (size_t i = 0; i < scene.rootCount(); ++i) VisitOutside(*scene.root(i));
+    order_.resize(usedLayers_);
+    for (size_t i = 0; i < usedLayers_; ++i) order_[i] = i;
+    // Stable: equal sorting orders keep hierarchy order.
+    std::stable_sort(order_.begin(), order_.end(),
+                     [this](size_t a, size_t b) { return layers_[a].sortingOrder < layers_[b].sortingOrder; });
+}
+
+Graphic* CanvasLayers::Raycast(glm::vec2 canvasPoint) const {
+    for (size_t i = order_.size(); i-- > 0;) {
+        const std::vector<UiElement>& elements = layers_[order_[i]].elements;
+        for (size_t j = elements.size(); j-- > 0;) {
+            const UiElement& e = elements[j];
+            if (e.graphic->raycastTarget && e.canvasRect.Contains(canvasPoint)) return e.graphic;
+        }
+    }
+    return nullptr;
+}
+
+void CanvasLayers::VisitOutside(Object& object) {
+    if (!object.activeInHierarchy()) return;
+    const Parts parts(object);
+    if (parts.canvas) {
+        // A switched-off canvas hides everything below it.
+        if (parts.canvas->isActiveAndEnabled()) {
+            VisitElement(object, parts, ElementFrame::RootCanvas(), NewLayer(*parts.canvas));
+        }
+        return;
+    }
+    if (parts.textMesh && parts.textMesh->isActiveAndEnabled()) textMeshes_.push_back(parts.textMesh);
+    for (size_t i = 0; i < object.childCount(); ++i) VisitOutside(*object.child(i));
+}
+
+void CanvasLayers::VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer) {
+    if (!object.activeInHierarchy()) return;
+    const Parts parts(object);
+    if (parts.canvas) {
+        if (!parts.canvas->isActiveAndEnabled()) return;
+        if (parts.canvas->overrideSorting) layer = NewLayer(*parts.canvas);
+    }
+    const glm::vec3 scale = object.transform().localScale();
+    VisitElement(object, parts, ElementFrame::Child(parentFrame, parts.rect, {scale.x, scale.y}), layer);
+}
+
+void CanvasLayers::VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer) {
+    if (parts.textMesh && parts.textMesh->isActiveAndEnabled()) textMeshes_.push_back(parts.textMesh);
+    const UiRect rect = frame.canvasRect();
+    for (size_t i = 0; i < parts.graphicCount; ++i) {
+        Graphic* g = parts.graphics[i];
+        if (g->isActiveAndEnabled()) layers_[layer].elements.push_back({g, rect, frame.scale});
+    }
+    if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->ApplyLayout(frame.localRect);
+    for (size_t i = 0; i < object.childCount(); ++i) VisitInside(*object.child(i), frame, layer);
+}
+
+size_t CanvasLayers::NewLayer(Canvas& canvas) {
+    if (usedLayers_ == layers_.size()) layers_.emplace_back();
+    Layer& l = layers_[usedLayers_];
+    l.canvas = &canvas;
+    l.sortingOrder = canvas.sortingOrder;
+    l.elements.clear();
+    return usedLayers_++;
+}
+
+}  // namespace engine

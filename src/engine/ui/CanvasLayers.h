@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/ElementFrame.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Object;
+class Scene;
+class TextMesh3D;
+
+// A live graphic with its rectangle on the canvas.
+struct UiElement {
+    Graphic* graphic = nullptr;
+    UiRect canvasRect;
+    glm::vec2 scale{1.0f};  // canvas units per local unit
+};
+
+// The UI of a scene as drawn: canvas layers from bottom to top, each with its live graphics in draw
+// order (tree order, so children above parents and later siblings above earlier ones), plus the live
+// 3D text labels. Layout groups are applied on the way. The pointers are valid until the scene
+// changes; collect again for each use. Keeps its buffers between collections.
+class CanvasLayers {
+public:
+    struct Layer {
+        Canvas* canvas = nullptr;
+        int sortingOrder = 0;
+        std::vector<UiElement> elements;
+    };
+
+    void Collect(const Scene& scene);
+
+    size_t layerCount() const { return order_.size(); }
+    // Layers in draw order: 0 is drawn first (bottom).
+    const Layer& layer(size_t drawIndex) const { return layers_[order_[drawIndex]]; }
+    const std::vector<TextMesh3D*>& textMeshes() const { return textMeshes_; }
+
+    // The topmost raycast target containing the canvas point, or none.
+    Graphic* Raycast(glm::vec2 canvasPoint) const;
+
+private:
+    struct Parts;
+
+    void VisitOutside(Object& object);
+    void VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer);
+    void VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer);
+    size_t NewLayer(Canvas& canvas);
+
+    std::vector<Layer> layers_;
+    size_t usedLayers_ = 0;
+    std::vector<size_t> order_;
+    std::vector<TextMesh3D*> textMeshes_;
+};
+
+}  // namespace engine

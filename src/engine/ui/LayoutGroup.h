@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Places its active children that have a RectTransform, in child order, inside its own rectangle less
+// the padding; the block of children is aligned by childAlignment. The children's anchors are set to
+// the parent's top-left corner, so their positions no longer depend on anything else. Applied before
+// every hit test and draw, and whenever an element's rectangle is asked for.
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Lays the children out in the group's own rectangle (local units, as ElementFrame::localRect).
+    virtual void ApplyLayout(const UiRect& ownRect) = 0;
+
+    static constexpr auto Fields() {
+        return json::Fields(json::Field("padding", &LayoutGroup::padding),
+                            json::Field("childAlignment", &LayoutGroup::childAlignment));
+    }
+
+protected:
+    // The children that take part, in order.
+    std::vector<RectTransform*> LaidOutChildren() const;
+    // The area inside the padding.
+    UiRect Inner(const UiRect& ownRect) const;
+    // Share of the free space left of (x) and above (y) the block, from childAlignment.
+    glm::vec2 AlignmentFactors() const;
+    // The child's current size inside a parent rectangle of parentSize.
+    static glm::vec2 SizeIn(const RectTransform& child, glm::vec2 parentSize);
+    // Puts the child's top-left corner at offset (x right, y down) from the parent's top-left corner.
+    static void Place(RectTransform& child, glm::vec2 offsetFromTopLeft, glm::vec2 size);
+};
+
+}  // namespace engine

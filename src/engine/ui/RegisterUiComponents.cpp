@@ -1,0 +1,32 @@
+#include "engine/ui/RegisterUiComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh3D.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine {
+
+void RegisterUiComponents(ComponentRegistry& registry) {
+    registry.Register<RectTransform>();
+    registry.Register<Canvas>();
+    registry.Register<Image>();
+    registry.Register<Text>();
+    registry.Register<Selectable>();
+    registry.Register<Button>();
+    registry.Register<InputField>();
+    registry.Register<VerticalLayoutGroup>();
+    registry.Register<HorizontalLayoutGroup>();
+    registry.Register<GridLayoutGroup>();
+    registry.Register<TextMesh3D>();
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/CanvasViewport.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Object;
+class RectTransform;
+
+// Screen rectangle (pixels, top-left origin) of a UI element; none when it is not under a canvas.
+// Without a viewport, the screen size of the current engine's Input is used.
+std::optional<UiRect> ScreenRect(const Object& element, const CanvasViewport& viewport);
+std::optional<UiRect> ScreenRect(const Object& element);
+std::optional<UiRect> ScreenRect(const RectTransform& rect);
+
+// The screen point of the element's centre: where a scripted click presses.
+std::optional<glm::vec2> ScreenCenter(const Object& element, const CanvasViewport& viewport);
+std::optional<glm::vec2> ScreenCenter(const Object& element);
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+// A text label on a scene object, drawn at the object's world position facing the camera. One line
+// is characterSize world units high at scale 1; fontSize is the raster size of its glyphs in pixels.
+class TextMesh3D : public Component {
+public:
+    ENGINE_COMPONENT(TextMesh3D)
+
+    std::string text;
+    int fontSize = 32;
+    float characterSize = 1.0f;
+    Color color = Color::White();
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+
+    static constexpr auto Fields() {
+        return json::Fields(json::Field("text", &TextMesh3D::text), json::Field("fontSize", &TextMesh3D::fontSize),
+                            json::Field("characterSize", &TextMesh3D::characterSize),
+                            json::Field("color", &TextMesh3D::color), json::Field("anchor", &TextMesh3D::anchor));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMesh3D.h"
+
+namespace engine {
+
+namespace {
+
+PointerHandler* AsHandler(Component* c) { return c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+
+// The first live handler on the object or its ancestors, so a caption never takes its button's press.
+Component* FindHandler(Object* object) {
+    for (Object* o = object; o; o = o->parent()) {
+        Component* found = nullptr;
+        o->ForEachComponent([&found](Component& c) {
+            if (!found && AsHandler(&c)) found = &c;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+// Horizontal and vertical fills cut the quad and its picture area; radial fills are the renderer's.
+void CutFill(UiDrawItem& item, FillMethod method, int origin, float amount) {
+    const float cut = 1.0f - amount;
+    if (method == FillMethod::Horizontal) {
+        if (origin == 1) {
+            item.rect.x += item.rect.width * cut;
+            item.uv.x = cut;
+        }
+        item.rect.width *= amount;
+        item.uv.width = amount;
+    } else if (method == FillMethod::Vertical) {
+        // Screen and picture rows both run top down: a fill from the bottom keeps the lower part.
+        if (origin == 0) {
+            item.rect.y += item.rect.height * cut;
+            item.uv.y = cut;
+        }
+        item.rect.height *= amount;
+        item.uv.height = amount;
+    }
+}
+
+}  // namespace
+
+UiSystem* UiSystem::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<UiSystem>() : nullptr;
+}
+
+CanvasViewport UiSystem::viewport(const Engine& engine) const {
+    const Input* input = engine.GetSystem<Input>();
+    return CanvasViewport::ForScreen(input ? input->screenSize() : glm::ivec2(CanvasViewport::kReferenceResolution));
+}
+
+void UiSystem::OnInput(Engine& engine) {
+    const Input* input = engine.GetSystem<Input>();
+    if (!input) return;
+    // Handlers may push new events; those land in the next frame, so this list stays put.
+    for (const PointerEvent& event : input->frameEvents()) Route(engine, event);
+}
+
+void UiSystem::OnLateUpdate(Engine&) {
+    labels_.clear();
+    guiPassOpen_ = true;
+}
+
+void UiSystem::OnDraw(Engine&) { guiPassOpen_ = false; }
+
+void UiSystem::AddGuiLabel(GuiLabel label) {
+    if (guiPassOpen_) labels_.push_back(std::move(label));
+}
+
+InputField* UiSystem::focusedInput() const {
+    InputField* field = focused_.get();
+    return field && field->IsInteractable() ? field : nullptr;
+}
+
+void UiSystem::Route(Engine& engine, const PointerEvent& event) {
+    switch (event.type) {
+        case PointerEvent::Type::Press: OnPress(engine, event); break;
+        case PointerEvent::Type::Move: OnMove(engine, event); break;
+        case PointerEvent::Type::Release: OnRelease(engine, event); break;
+        case PointerEvent::Type::Exit: OnWindowExit(event); break;
+    }
+}
+
+Graphic* UiSystem::Raycast(Engine& engine, glm::vec2 screenPoint) {
+    layers_.Collect(engine.scene());
+    return layers_.Raycast(viewport(engine).ToCanvas(screenPoint));
+}
+
+Component* UiSystem::HandlerFor(Engine& engine, glm::vec2 screenPoint) {
+    Graphic* hit = Raycast(engine, screenPoint);
+    return hit ? FindHandler(&hit->gameObject()) : nullptr;
+}
+
+UiSystem::Press* UiSystem::FindPress(int pointerId) {
+    const size_t index = PressIndex(pointerId);
+    return index < presses_.size() ? &presses_[index] : nullptr;
+}
+
+size_t UiSystem::PressIndex(int pointerId) const {
+    for (size_t i = 0; i < presses_.size(); ++i) {
+        if (presses_[i].pointerId == pointerId) return i;
+    }
+    return presses_.size();
+}
+
+PointerData UiSystem::DataFor(const Press& press, glm::vec2 position) const {
+    return {position, press.pressPosition, position - press.lastPosition, press.pointerId};
+}
+
+void UiSystem::OnPress(Engine& engine, const PointerEvent& event) {
+    // A press without the release of the one before: that one ends without a click.
+    if (size_t index = PressIndex(event.pointerId); index < presses_.size()) {
+        EndPress(index, DataFor(presses_[index], event.position), false, nullptr);
+    }
+    Graphic* hit = Raycast(engine, event.position);
+    Component* handler = hit ? FindHandler(&hit->gameObject()) : nullptr;
+    auto* field = dynamic_cast<InputField*>(handler);
+    focused_ = field ? field->handleAs<InputField>() : Handle<InputField>();
+    if (!handler) return;
+
+    Press press;
+    press.pointerId = event.pointerId;
+    press.handler = handler->handle();
+    Object& owner = handler->gameObject();
+    press.area = owner.GetComponent<RectTransform>() ? owner.handle() : hit->gameObject().handle();
+    press.pressPosition = event.position;
+    press.lastPosition = event.position;
+    presses_.push_back(press);
+    if (PointerHandler* h = AsHandler(handler)) h->OnPointerDown(DataFor(press, event.position));
+}
+
+void UiSystem::OnMove(Engine& engine, const PointerEvent& event) {
+    Press* press = FindPress(event.pointerId);
+    if (!press) return;
+    const PointerData data = DataFor(*press, event.position);
+    press->lastPosition = event.position;
+    // Handlers may end presses or start others, so nothing below keeps a reference into presses_.
+    const Handle<Component> handler = press->handler;
+    if (!press->exited) {
+        const Object* area = press->area.get();
+        const std::optional<UiRect> rect = area ? ScreenRect(*area, viewport(engine)) : std::nullopt;
+        if (!rect || !rect->Contains(event.position)) {
+            press->exited = true;
+            if (PointerHandler* h = AsHandler(handler.get())) h->OnPointerExit(data);
+        }
+    }
+    if (PointerHandler* h = AsHandler(handler.get())) h->OnDrag(data);
+}
+
+void UiSystem::OnRelease(Engine& engine, const PointerEvent& event) {
+    const size_t index = PressIndex(event.pointerId);
+    if (index == presses_.size()) return;
+    EndPress(index, DataFor(presses_[index], event.position), true, &engine);
+}
+
+void UiSystem::OnWindowExit(const PointerEvent& event) {
+    const size_t index = PressIndex(event.pointerId);
+    if (index == presses_.size()) return;
+    EndPress(index, DataFor(presses_[index], event.position), false, nullptr);
+}
+
+void UiSystem::EndPress(size_t index, const PointerData& data, bool allowClick, Engine* engine) {
+    const Press press = presses_[index];
+    presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!allowClick && !press.exited) {
+        if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerExit(data);
+    }
+    if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerUp(data);
+    if (!allowClick || !engine) return;
+    Component* now = HandlerFor(*engine, data.position);
+    if (now && now == press.handler.get()) {
+        if (PointerHandler* h = AsHandler(now)) h->OnPointerClick(data);
+    }
+}
+
+void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
+    out.Clear();
+    const CanvasViewport view = viewport(engine);
+    layers_.Collect(engine.scene());
+    for (size_t l = 0; l < layers_.layerCount(); ++l) {
+        for (const UiElement& e : layers_.layer(l).elements) {
+            const Color color = e.graphic->color;
+            if (color.a <= 0.0f) continue;
+            if (const auto* image = dynamic_cast<const Image*>(e.graphic)) {
+                const float amount = std::clamp(image->fillAmount(), 0.0f, 1.0f);
+                if (amount <= 0.0f) continue;
+                UiDrawItem item;
+                item.kind = UiDrawItem::Kind::Quad;
+                item.rect = view.ToScreen(e.canvasRect);
+                item.color = color;
+                item.picture = image->sprite;
+                item.fillMethod = image->fillMethod;
+                item.fillAmount = amount;
+                item.fillOrigin = image->fillOrigin;
+                item.fillClockwise = image->fillClockwise;
+                CutFill(item, image->fillMethod, image->fillOrigin, amount);
+                out.items.push_back(std::move(item));
+            } else if (const auto* text = dynamic_cast<const Text*>(e.graphic)) {
+                if (text->text.empty()) continue;
+                UiDrawItem item;
+                item.kind = UiDrawItem::Kind::Text;
+                item.rect = view.ToScreen(e.canvasRect);
+                item.color = color;
+                item.textOffset = out.AddText(text->text);
+                item.textLength = text->text.size();
+                item.fontSize = static_cast<float>(text->fontSize) * e.scale.y * view.scale;
+                item.alignment = text->alignment;
+                out.items.push_back(std::move(item));
+            }
+        }
+    }
+    for (const GuiLabel& label : labels_) {
+        if (label.text.empty()) continue;
+        UiDrawItem item;
+        item.kind = UiDrawItem::Kind::Text;
+        item.rect = label.rect;
+        item.color = label.color;
+        item.textOffset = out.AddText(label.text);
+        item.textLength = label.text.size();
+        item.fontSize = static_cast<float>(label.fontSize);
+        out.items.push_back(std::move(item));
+    }
+    for (const TextMesh3D* mesh : layers_.textMeshes()) {
+        if (mesh->text.empty()) continue;
+        WorldTextItem item;
+        const Transform& t = mesh->transform();
+        item.position = t.position();
+        item.rotation = t.rotation();
+        item.scale = t.lossyScale();
+        item.color = mesh->color;
+        item.textOffset = out.AddText(mesh->text);
+        item.textLength = mesh->text.size();
+        item.fontSize = mesh->fontSize;
+        item.characterSize = mesh->characterSize;
+        item.anchor = mesh->anchor;
+        out.worldTexts.push_back(item);
+    }
+}
+
+}  // namespace engine

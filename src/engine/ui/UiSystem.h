@@ -1,0 +1,86 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Input.h"
+#include "engine/ui/CanvasLayers.h"
+#include "engine/ui/CanvasViewport.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+
+class Component;
+class Engine;
+class Graphic;
+class InputField;
+class Object;
+class Scene;
+
+// Routes the frame's pointer events to the UI, runs the immediate-mode label pass and builds the
+// draw list. Add it after Input.
+//
+// A press goes to the topmost raycast target under the pointer (layers by sorting order, then tree
+// order) and from there to the first live PointerHandler on it or its ancestors; that handler keeps
+// the press: drags go to it, it gets one exit when the pointer leaves its rectangle, its release
+// wherever the pointer is, and a click when the release lands on it again. A pointer that leaves the
+// window ends the press: exit, release, no click.
+class UiSystem : public FrameSystem {
+public:
+    // The UI system of the current engine, or none.
+    static UiSystem* Current();
+
+    void OnInput(Engine& engine) override;
+    void OnLateUpdate(Engine& engine) override;
+    void OnDraw(Engine& engine) override;
+
+    // Routes one event as if it had come in this frame.
+    void Route(Engine& engine, const PointerEvent& event);
+    // The graphic that a press at the screen point would hit, or none.
+    Graphic* Raycast(Engine& engine, glm::vec2 screenPoint);
+
+    // The canvases, immediate-mode labels and 3D labels of this frame, for the renderer.
+    void BuildDrawList(Engine& engine, UiDrawList& out);
+
+    // Labels drawn in the last immediate-mode pass.
+    const std::vector<GuiLabel>& guiLabels() const { return labels_; }
+    bool guiPassOpen() const { return guiPassOpen_; }
+    void AddGuiLabel(GuiLabel label);
+
+    // The input field last clicked, which typed text goes to; a press anywhere else clears it.
+    InputField* focusedInput() const;
+
+    CanvasViewport viewport(const Engine& engine) const;
+
+private:
+    struct Press {
+        int pointerId = 0;
+        Handle<Component> handler;
+        Handle<Object> area;  // whose rectangle the pointer must stay in
+        glm::vec2 pressPosition{0.0f};
+        glm::vec2 lastPosition{0.0f};
+        bool exited = false;
+    };
+
+    void OnPress(Engine& engine, const PointerEvent& event);
+    void OnMove(Engine& engine, const PointerEvent& event);
+    void OnRelease(Engine& engine, const PointerEvent& event);
+    void OnWindowExit(const PointerEvent& event);
+    void EndPress(size_t index, const PointerData& data, bool allowClick, Engine* engine);
+    Press* FindPress(int pointerId);
+    size_t PressIndex(int pointerId) const;
+    Component* HandlerFor(Engine& engine, glm::vec2 screenPoint);
+    PointerData DataFor(const Press& press, glm::vec2 position) const;
+
+    CanvasLayers layers_;
+    std::vector<Press> presses_;
+    std::vector<GuiLabel> labels_;
+    Handle<InputField> focused_;
+    bool guiPassOpen_ = false;
+};
+
+}  // namespace engine
