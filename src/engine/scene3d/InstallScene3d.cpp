@@ -1,0 +1,14 @@
+#include "engine/scene3d/InstallScene3d.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene3d/PhysicsSystem.h"
+#include "engine/scene3d/RenderWorld.h"
+
+namespace engine {
+
+void InstallScene3d(Engine& engine) {
+    if (!engine.GetSystem<PhysicsSystem>()) engine.AddSystem<PhysicsSystem>(engine.scene());
+    if (!engine.GetSystem<RenderWorld>()) engine.AddSystem<RenderWorld>(engine.scene());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class PrimitiveMesh : uint8_t { Box, Plane, Cylinder, Sphere, Quad };
+
+std::string_view ToString(PrimitiveMesh kind);
+std::optional<PrimitiveMesh> ParsePrimitiveMesh(std::string_view name);
+
+// Triangle mesh data, unit-sized and centred on the origin: Box 1 x 1 x 1; Plane 1 x 1 in x-z facing
+// +y; Quad 1 x 1 in x-y facing -z (towards a camera looking along +z); Cylinder along y, height 1,
+// diameter 1; Sphere diameter 1. Triangles wind counter-clockwise as seen from outside on screen
+// (the front faces of GL's default), UVs run 0..1 per face, upright as seen from outside.
+struct Mesh {
+    std::vector<glm::vec3> positions;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uvs;
+    std::vector<uint32_t> indices;
+
+    // Built once per kind; the renderer uploads it once.
+    static const Mesh& Primitive(PrimitiveMesh kind);
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+
+#include "engine/core/Component.h"
+#include "engine/json/Field.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+
+namespace engine {
+
+class RenderWorld;
+
+// Draws a primitive mesh with a material while live and visible. The material is either shared
+// (a material resource several renderers use: sharedMaterial / SetSharedMaterial) or this
+// renderer's own copy, made on the first call of material(), so changing it leaves the others be.
+class MeshRenderer : public Component {
+public:
+    ENGINE_COMPONENT(MeshRenderer)
+
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    bool visible = true;
+
+    static constexpr auto Fields() {
+        return json::Fields(json::Field("mesh", &MeshRenderer::mesh), json::Field("material", &MeshRenderer::material_),
+                            json::Field("visible", &MeshRenderer::visible));
+    }
+
+    // The material as set (possibly shared with other renderers); may be none.
+    const MaterialRef& sharedMaterial() const { return material_; }
+    // Uses this material as it is, shared with whoever else holds it.
+    void SetSharedMaterial(MaterialRef material);
+    // This renderer's own material: a copy of the shared one (or a default one) on the first call.
+    Material& material();
+    bool ownsMaterial() const { return ownsMaterial_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderWorld;
+    MaterialRef material_;
+    bool ownsMaterial_ = false;
+    RenderWorld* world_ = nullptr;
+    size_t slot_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class RenderSettings;
+class Scene;
+
+// The live cameras, mesh renderers and render settings of the current engine, kept up to date by
+// the components themselves, so the main camera and the draw list need no walk of the scene.
+// A world added after them finds them in the scene.
+class RenderWorld : public FrameSystem {
+public:
+    explicit RenderWorld(Scene& scene);
+    ~RenderWorld() override;
+
+    // The world of the current engine, or none.
+    static RenderWorld* Find();
+
+    // Cameras and settings in the order they became live; renderers in no particular order.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+    // The first live render settings, or none.
+    RenderSettings* settings() const { return settings_.empty() ? nullptr : settings_.front(); }
+
+private:
+    friend class Camera;
+    friend class MeshRenderer;
+    friend class RenderSettings;
+
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(MeshRenderer& renderer);
+    void Remove(MeshRenderer& renderer);
+    void Add(RenderSettings& settings);
+    void Remove(RenderSettings& settings);
+    template <class T>
+    void AddOrdered(std::vector<T*>& list, T& item);
+    template <class T>
+    void RemoveOrdered(std::vector<T*>& list, T& item);
+
+    std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<RenderSettings*> settings_;
+};
+
+}  // namespace engine
