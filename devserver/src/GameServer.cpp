@@ -55,7 +55,8 @@ void GameServer::install() {
     // Without these cpp-httplib manages about 28 requests per second over keep-alive.
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(1000000);
-    server_->set_keep_alive_timeout(10);
+    // Short, so a stop never waits long on idle keep-alive connections.
+    server_->set_keep_alive_timeout(2);
     server_->set_read_timeout(10);
     server_->set_write_timeout(10);
     server_->set_payload_max_length(kMaxPayload);
