@@ -5,8 +5,10 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StandardScriptCommands.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "DemoClicker.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
         return commandLine.exitCode;
     }
     const engine::AppOptions& options = *commandLine.options;
+    engine::ComponentRegistry::Instance().Register<engine::DemoClicker>();
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     engine::Application app(options, *backend);

@@ -4,7 +4,11 @@
 
 #include "engine/app/DeviceControls.h"
 #include "engine/app/HttpSystem.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
+#include "engine/scene3d/InstallScene3d.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -66,7 +70,10 @@ bool Application::PrepareDataDir() {
 void Application::AddSystems() {
     input_ = &engine_->AddSystem<Input>();
     input_->SetScreenSize(options_.screenSize);
+    RegisterUiComponents(ComponentRegistry::Instance());
     Resources::Install(*engine_, options_.contentDir);
+    engine_->AddSystem<UiSystem>();
+    InstallScene3d(*engine_);
     HttpClientSettings http;
     http.extraCaFile = settings_.caFile;
     http.recordBase = settings_.baseUrl();

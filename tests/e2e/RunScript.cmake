@@ -1,0 +1,26 @@
+# Runs one automation script through the real executable and checks its exit code, its answers
+# and (optionally) the log file it left in its data folder.
+#   cmake -DEXE=... -DSCRIPT=... -DCONTENT=... -DDATA=... -DEXPECT_CODE=N
+#         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] -P RunScript.cmake
+file(REMOVE_RECURSE "${DATA}")
+set(common --headless --content "${CONTENT}" --data-dir "${DATA}" --seed 7)
+if(STDIN)
+  execute_process(COMMAND "${EXE}" ${common} --script - INPUT_FILE "${SCRIPT}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+else()
+  execute_process(COMMAND "${EXE}" ${common} --script "${SCRIPT}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+endif()
+message("${out}")
+if(NOT "${code}" STREQUAL "${EXPECT_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\n--- stderr ---\n${err}")
+endif()
+if(DEFINED EXPECT_OUTPUT AND NOT out MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "the answers do not match: ${EXPECT_OUTPUT}")
+endif()
+if(DEFINED EXPECT_LOG_FILE)
+  file(READ "${DATA}/hipporun.log" log)
+  if(NOT log MATCHES "${EXPECT_LOG_FILE}")
+    message(FATAL_ERROR "the log file does not match: ${EXPECT_LOG_FILE}\n${log}")
+  endif()
+endif()
