@@ -38,9 +38,12 @@ public:
     // Region of the user's locale ("US"), none when unknown.
     virtual std::optional<std::string> Region() = 0;
     virtual void Vibrate(int64_t milliseconds) = 0;
+    // The advertising identifier of the device's ad platform; none where there is no such service.
+    virtual std::optional<std::string> AdvertisingId() { return std::nullopt; }
 };
 
-// Sound output. Channel 0 is music (loops), others are effects.
+// Sound output. Each audio source plays on its own channel; a negative channel is a one-shot that
+// overlaps whatever else plays.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;

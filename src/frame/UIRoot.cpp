@@ -1,0 +1,29 @@
+#include "frame/UIRoot.h"
+
+#include "frame/LoadingUI.h"
+
+void UIRoot::OnCreate() {
+    if (UIRoot* old = Registered(); old && old != this) {
+        scene().DestroyImmediate(&old->gameObject());
+    }
+    Register(this);
+    gameObject().MarkSurviveSceneLoad();
+    gameObject().SetName(std::string(TypeName()));
+}
+
+void UIRoot::OnDestroy() {
+    // The root goes with its object, so its panels go too.
+    if (!gameObject().destroyed()) scene().Destroy(&gameObject());
+}
+
+engine::Object* UIRoot::LoadPanel(const std::string& path) {
+    engine::Resources* resources = engine::Resources::Current();
+    if (!resources) return nullptr;
+    return resources->Instantiate(path, &gameObject());
+}
+
+void UIRoot::ShowLoadingUI() { OpenUI<LoadingUI>("UtilityUI/LoadingUI"); }
+
+void UIRoot::HideLoadingUI() {
+    if (LoadingUI* panel = FindUI<LoadingUI>()) panel->Close();
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/ui/Image.h"
+#include "frame/MonoSingleton.h"
+#include "frame/UIInterface.h"
+
+// The screen root: every panel is loaded as its child. The newest screen root wins: when a second one
+// comes into being the old one is destroyed with all its panels.
+class UIRoot : public MonoSingleton<UIRoot> {
+public:
+    ENGINE_COMPONENT(UIRoot)
+
+    engine::Handle<engine::Object> UICamera;
+    engine::Handle<engine::Image> Splash;
+
+    static constexpr auto Fields() {
+        using engine::json::Field;
+        return engine::json::Fields(Field("UICamera", &UIRoot::UICamera), Field("Splash", &UIRoot::Splash));
+    }
+
+    // A new copy of the panel at path as the last child; none when there is no such resource or the
+    // copy has no T.
+    template <typename T>
+    T* LoadUI(const std::string& path) {
+        engine::Object* copy = LoadPanel(path);
+        if (!copy) return nullptr;
+        if (T* panel = copy->GetComponent<T>()) return panel;
+        engine::Log::Error("LoadUI: " + path + " has no " + std::string(T::StaticTypeName()));
+        scene().DestroyImmediate(copy);
+        return nullptr;
+    }
+
+    // The T of the first child (in load order) that has one; panels being closed are skipped.
+    template <typename T>
+    T* FindUI() const {
+        for (size_t i = 0; i < gameObject().childCount(); ++i) {
+            engine::Object* child = gameObject().child(i);
+            if (child->pendingDestroy()) continue;
+            if (T* panel = child->GetComponent<T>()) return panel;
+        }
+        return nullptr;
+    }
+
+    // Find-or-load, then Show: the way panels are opened.
+    template <typename T>
+    T* OpenUI(const std::string& path) {
+        T* panel = FindUI<T>();
+        if (!panel) panel = LoadUI<T>(path);
+        if (panel) panel->Show();
+        return panel;
+    }
+    // "UI/" followed by the panel's type name.
+    template <typename T>
+    static std::string PanelPath() {
+        return "UI/" + std::string(T::StaticTypeName());
+    }
+    template <typename T>
+    T* OpenUI() {
+        return OpenUI<T>(PanelPath<T>());
+    }
+
+    void ShowLoadingUI();
+    void HideLoadingUI();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    engine::Object* LoadPanel(const std::string& path);
+};
