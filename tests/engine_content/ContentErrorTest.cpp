@@ -16,6 +16,8 @@ struct RefusalCase {
     std::function<void(Object*)> check;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class ContentErrorTest : public ContentTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ContentErrorTest, ReportsFileAndMemberAndKeepsWhatIsSound) {
@@ -78,6 +80,13 @@ const RefusalCase kCases[] = {
          ASSERT_NE(o, nullptr);
          EXPECT_EQ(o->GetComponent<RectTransform>()->size, glm::vec2(100, 100));
          EXPECT_EQ(o->GetComponent<RectTransform>()->anchorMin, glm::vec2(0, 0));
+     }},
+    {"ContentOnAPrefabInstance", "Bad/InstanceWithChildren", "Bad/InstanceWithChildren.prefab: children[0].children: ignored on a prefab instance",
+     [](Object* o) {
+         ASSERT_NE(o, nullptr);
+         ASSERT_EQ(o->childCount(), 1u);
+         EXPECT_NE(o->Find("Coin/Shine"), nullptr);
+         EXPECT_EQ(o->Find("Coin/X"), nullptr);
      }},
     {"WrongName", "Bad/WrongName", "Bad/WrongName.prefab: children[1].name: expected a string",
      [](Object* o) {

@@ -1,6 +1,8 @@
 #include "engine/content/ContentCodecs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/content/Resources.h"
@@ -30,6 +32,15 @@ bool ParseHexColor(const std::string& text, Color& out) {
     return true;
 }
 
+// A JSON number as a finite float; false when it does not fit (the cast alone would be undefined).
+bool ToFloat(const nlohmann::json& item, float& out) {
+    if (!item.is_number()) return false;
+    const double value = item.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
 Resources* ResourcesOf(json::ReadContext& ctx) {
     const ContentHook* hook = ctx.HookAs<ContentHook>();
     return hook ? hook->resources() : nullptr;
@@ -52,15 +63,15 @@ size_t SameNameIndex(const Object& object) {
 
 bool ReadFloats(const nlohmann::json& in, float* out, int count, json::ReadContext& ctx) {
     if (in.is_null() && !ctx.Strict()) return true;
-    const std::string expected = "expected an array of " + std::to_string(count) + " numbers";
-    if (!in.is_array() || in.size() != static_cast<size_t>(count)) return ctx.Fail(expected);
+    auto wrongShape = [&] { return ctx.Fail("expected an array of " + std::to_string(count) + " numbers"); };
+    if (!in.is_array() || in.size() != static_cast<size_t>(count) || count > 4) return wrongShape();
+    float values[4] = {};
     for (int i = 0; i < count; ++i) {
         const nlohmann::json& item = in[static_cast<size_t>(i)];
-        if (!item.is_number()) return ctx.Fail(expected);
-        const double value = item.get<double>();
-        if (!std::isfinite(static_cast<float>(value))) return ctx.Fail("number out of range");
-        out[i] = static_cast<float>(value);
+        if (!item.is_number()) return wrongShape();
+        if (!ToFloat(item, values[i])) return ctx.Fail("number out of range");
     }
+    std::copy(values, values + count, out);
     return true;
 }
 
@@ -79,8 +90,7 @@ bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx) {
     if (in.is_array() && (in.size() == 3 || in.size() == 4)) {
         float channels[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < in.size(); ++i) {
-            if (!in[i].is_number()) return ctx.Fail("expected a colour [r, g, b, a]");
-            channels[i] = in[i].get<float>();
+            if (!ToFloat(in[i], channels[i])) return ctx.Fail("expected a colour [r, g, b, a]");
         }
         out = Color{channels[0], channels[1], channels[2], channels[3]};
         return true;

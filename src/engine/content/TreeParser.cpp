@@ -95,6 +95,9 @@ std::optional<ObjectTemplate> TreeParser::ParseInstance(const nlohmann::json& no
         Report(member, why.empty() ? "missing prefab \"" + prefabPath + "\"" : why);
         return std::nullopt;
     }
+    for (const char* key : {"components", "children", "rect"}) {
+        if (node.contains(key)) Report(Member(path, key), "ignored on a prefab instance");
+    }
     ObjectTemplate out;
     out.prefab = std::move(prefab);
     ParseCommon(node, path, out);
