@@ -148,6 +148,17 @@ TEST_F(UiFixture, LeavingTheWindowEndsThePressWithoutClick) {
     EXPECT_EQ(log, (Strings{"R:down", "R:exit", "R:up"}));
 }
 
+TEST_F(UiFixture, EachPointerKeepsItsOwnPress) {
+    Button* a = ButtonElement(canvas, "A", {-300, 0});
+    Button* b = ButtonElement(canvas, "B", {300, 0});
+    input.Push({PointerEvent::Type::Press, Center(a->gameObject()), 1});
+    input.Push({PointerEvent::Type::Press, Center(b->gameObject()), 2});
+    input.Push({PointerEvent::Type::Release, Center(b->gameObject()), 2});
+    input.Push({PointerEvent::Type::Release, Center(b->gameObject()), 1});
+    Frame();
+    EXPECT_EQ(log, Strings{"B"});
+}
+
 TEST_F(UiFixture, AClickHandlerMayDestroyItsButton) {
     Button* button = ButtonElement(canvas, "Btn");
     Object* object = &button->gameObject();

@@ -130,5 +130,14 @@ TEST_F(LayoutTest, GridFillsRowsOfCells) {
     EXPECT_EQ(layout->ColumnCount({0, 0, 600, 600}, 7), 5);
 }
 
+TEST_F(LayoutTest, ListItemsTakeClicksWhereTheLayoutPutsThem) {
+    group->AddComponent<VerticalLayoutGroup>()->spacing = 10;
+    for (int i = 0; i < 3; ++i) ButtonElement(group, "Item" + std::to_string(i), {0, 0}, {600, 100});
+    // Never drawn yet: asking for the centre lays the list out first.
+    Click(Center(*group->Find("Item2")));
+    Click(Center(*group->Find("Item0")));
+    EXPECT_EQ(log, (std::vector<std::string>{"Item2", "Item0"}));
+}
+
 }  // namespace
 }  // namespace engine::test
