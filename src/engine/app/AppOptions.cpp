@@ -43,6 +43,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
     std::string size;
     std::string settingsFile;
     std::string test;
+    std::string platformKind = "other";
     uint32_t seed = 0;
 
     CLI::App app{"hipporun: a 3D runner game", "hipporun"};
@@ -54,6 +55,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
     app.add_option("--fps", options.framesPerSecond, "frames per second (headless: fixed; desktop: cap)")
         ->check(CLI::Range(1, 1000));
     app.add_option("--size", size, "screen size WxH (headless)");
+    app.add_option("--platform", platformKind, "platform the game believes it runs on")
+        ->check(CLI::IsMember({"android", "ios", "other"}));
     app.add_option("--frames", options.frames, "headless without a script: frames to run (0: no limit)")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
@@ -85,6 +88,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
     }
     if (!options.script.empty() && !options.headless) return fail("--script needs --headless");
     if (seedOption->count() > 0) options.seed = seed;
+    options.platformKind = platformKind == "android" ? PlatformKind::Android
+                         : platformKind == "ios"     ? PlatformKind::IOS
+                                                     : PlatformKind::Other;
     if (!settingsFile.empty()) options.settings.settingsFile = settingsFile;
     options.contentDir = contentDir;
     result.options = std::move(options);

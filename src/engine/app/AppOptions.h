@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/app/Settings.h"
+#include "engine/core/Platform.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct AppOptions {
     // Headless: the fixed frame rate. Desktop: the cap.
     int framesPerSecond = 60;
     glm::ivec2 screenSize{1080, 1920};
+    // The phone platform the game believes it runs on (tests reach the Android and iOS branches).
+    PlatformKind platformKind = PlatformKind::Other;
     // Headless without a script: how many frames to run (0: until stopped). The desktop runs until closed.
     long long frames = 600;
     SettingsFlags settings;

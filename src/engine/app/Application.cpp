@@ -44,6 +44,7 @@ bool Application::Start(const EnvironmentLookup& environment) {
         Log::Error("hipporun: the front end could not start");
         return false;
     }
+    backend_.platform().SetKind(options_.platformKind);
     if (!engine_->scene().LoadScene(options_.startScene)) {
         Log::Error("hipporun: no start scene " + options_.startScene + " in " + options_.contentDir.string());
         return false;

@@ -16,10 +16,6 @@ bool HeadlessBackend::Attach(Engine& engine) {
     Input* input = engine.GetSystem<Input>();
     if (input == nullptr) input = &engine.AddSystem<Input>();
     input->SetScreenSize(screenSize_);
-    if (renderer_ && !rendererAttached_) {
-        rendererAttached_ = renderer_->Attach(engine);
-        if (!rendererAttached_) Log::Warning("headless: offscreen renderer unavailable, screenshots are off");
-    }
     return true;
 }
 
@@ -31,8 +27,16 @@ bool HeadlessBackend::PumpEvents(Engine&) {
 HeadlessPlatform& HeadlessBackend::platform() { return *platform_; }
 
 bool HeadlessBackend::WriteScreenshot(Engine& engine, const std::filesystem::path& file) {
-    if (!renderer_ || !rendererAttached_) {
+    if (!renderer_) {
         Log::Error("screenshot " + file.string() + ": no renderer in this headless run");
+        return false;
+    }
+    // Made at the first screenshot, so runs that take none never open a GL context.
+    if (rendererState_ == RendererState::Idle) {
+        rendererState_ = renderer_->Attach(engine) ? RendererState::Attached : RendererState::Failed;
+    }
+    if (rendererState_ == RendererState::Failed) {
+        Log::Error("screenshot " + file.string() + ": the offscreen renderer could not start");
         return false;
     }
     return renderer_->WriteScreenshot(engine, file);

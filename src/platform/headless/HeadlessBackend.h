@@ -10,7 +10,7 @@
 namespace engine {
 
 // Runs frames of a fixed length with no window: input comes from tests and scripts, the services
-// are in memory. Screenshots need an offscreen renderer (SetRenderer, before Attach).
+// are in memory. Screenshots need an offscreen renderer (SetRenderer), attached at the first one.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(int framesPerSecond = 60, glm::ivec2 screenSize = {1080, 1920});
@@ -35,7 +35,8 @@ private:
     std::unique_ptr<HeadlessPlatform> ownedPlatform_ = std::make_unique<HeadlessPlatform>();
     HeadlessPlatform* platform_ = ownedPlatform_.get();
     std::unique_ptr<OffscreenRenderer> renderer_;
-    bool rendererAttached_ = false;
+    enum class RendererState { Idle, Attached, Failed };
+    RendererState rendererState_ = RendererState::Idle;
 };
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/app/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace engine {
+namespace {
+
+struct Started {
+    TempFolder folder;
+    HeadlessBackend backend;
+    std::unique_ptr<Application> app;
+    bool ok = false;
+
+    explicit Started(std::map<std::string, std::string> env, std::string scene = "Empty") {
+        folder.Write("content/Scenes/Empty.scene", R"({"roots": [{"name": "Root"}]})");
+        AppOptions options;
+        options.headless = true;
+        options.contentDir = folder.path() / "content";
+        options.startScene = std::move(scene);
+        options.seed = 42;
+        app = std::make_unique<Application>(options, backend);
+        ok = app->Start([env = std::move(env)](const char* name) -> std::optional<std::string> {
+            auto it = env.find(name);
+            return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
+        });
+    }
+};
+
+TEST(Application, StartsWithDataFolderLogAndSeed) {
+    TempFolder data;
+    Started run({{"HIPPORUN_DATA_DIR", (data.path() / "nested" / "data").string()},
+                 {"HIPPORUN_REGISTRATION_TEST_KEY", "reg-key-5d1e"},
+                 {"HIPPORUN_TEST", "1"},
+                 {"HIPPORUN_TEST_BASE_URL", "https://127.0.0.1:1/api/v1/"}});
+    ASSERT_TRUE(run.ok);
+    EXPECT_TRUE(std::filesystem::is_directory(data.path() / "nested" / "data"));
+    EXPECT_EQ(run.app->settings().registrationTestKey, "reg-key-5d1e");
+    EXPECT_NE(run.app->engine().scene().Find("Root"), nullptr);
+
+    Random expected(42);
+    EXPECT_EQ(run.app->engine().random().Range(0, 1000000), expected.Range(0, 1000000));
+
+    Log::Info("log line with UTF-8: Ünïcödé ✓");
+    std::ifstream in(data.path() / "nested" / "data" / "hipporun.log");
+    std::stringstream file;
+    file << in.rdbuf();
+    EXPECT_NE(file.str().find("https://127.0.0.1:1/api/v1/"), std::string::npos);
+    EXPECT_NE(file.str().find("Ünïcödé ✓"), std::string::npos);
+    for (const Log::Line& line : Log::Lines()) EXPECT_EQ(line.text.find("reg-key-5d1e"), std::string::npos);
+    EXPECT_EQ(file.str().find("reg-key-5d1e"), std::string::npos);
+}
+
+TEST(Application, RefusesToStartOnBadSettingsOrScene) {
+    TempFolder data;
+    const std::string dir = (data.path() / "d").string();
+    EXPECT_FALSE(Started({{"HIPPORUN_DATA_DIR", dir}, {"HIPPORUN_TEST", "sometimes"}}).ok);
+    EXPECT_FALSE(Started({{"HIPPORUN_DATA_DIR", dir}}, "NoSuchScene").ok);
+    EXPECT_TRUE(Log::Contains("no start scene NoSuchScene"));
+    data.Write("file", "x");
+    EXPECT_FALSE(Started({{"HIPPORUN_DATA_DIR", (data.path() / "file" / "sub").string()}}).ok);
+    EXPECT_TRUE(Log::Contains("cannot create the data folder"));
+}
+
+}  // namespace
+}  // namespace engine
