@@ -10,7 +10,6 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* kApiPrefix = "/api/v1/";
 constexpr std::size_t kMaxPayload = 64 * 1024;
 constexpr int kThreads = 64;
 
@@ -68,13 +67,17 @@ void GameServer::install() {
             routes_.emplace(route.path, route);
         }
     }
-    for (const auto& [path, route] : routes_) {
-        const std::string pattern = kApiPrefix + path;
-        const Route* r = &route;
-        auto handler = [this, r](const httplib::Request& req, httplib::Response& res) { dispatch(*r, req, res); };
-        server_->Get(pattern, handler);
-        server_->Post(pattern, handler);
-    }
+    // One pattern for every path and a map lookup: cpp-httplib tries its patterns one regex at a time.
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        const auto route = routes_.find(req.matches[1]);
+        if (route == routes_.end()) {
+            transportError(res, 404, "Unknown path " + req.path);
+            return;
+        }
+        dispatch(route->second, req, res);
+    };
+    server_->Get(R"(/api/v1/([A-Za-z]+:[A-Za-z]+))", handler);
+    server_->Post(R"(/api/v1/([A-Za-z]+:[A-Za-z]+))", handler);
     server_->Get(R"(/res/hippo/([A-Za-z0-9_.-]+))",
                  [this](const httplib::Request& req, httplib::Response& res) { servePicture("hippo", req, res); });
     server_->Get(R"(/res/props/([A-Za-z0-9_.-]+))",
