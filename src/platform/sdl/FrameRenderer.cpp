@@ -1,0 +1,51 @@
+#include "platform/sdl/FrameRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene3d/RenderWorld.h"
+#include "engine/ui/UiSystem.h"
+
+namespace platform::sdl {
+
+std::filesystem::path FindFont(const std::filesystem::path& contentRoot) {
+    const std::filesystem::path shipped = contentRoot / "Fonts/DejaVuSans.ttf";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(shipped, ec)) return shipped;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(const GlApi& gl, const std::filesystem::path& fontFile) {
+    std::unique_ptr<FrameRenderer> r(new FrameRenderer(gl));
+    r->font_ = FontAtlas::Load(fontFile);
+    if (!r->font_) return nullptr;
+    r->textures_ = std::make_unique<TextureCache>(gl);
+    r->scene_ = SceneRenderer::Create(gl, *r->textures_);
+    r->ui_ = UiRenderer::Create(gl, *r->textures_, *r->font_);
+    if (!r->scene_ || !r->ui_) return nullptr;
+    r->framebuffer_ = std::make_unique<Framebuffer>(gl);
+    return r;
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size) {
+    if (!framebuffer_->Resize(size)) return false;
+    framebuffer_->Bind();
+    gl_.DepthMask(GL_TRUE);
+    gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    sceneList_.Build(engine.GetSystem<engine::RenderWorld>(), static_cast<float>(size.x) / static_cast<float>(size.y));
+    for (const engine::DrawCamera& camera : sceneList_.cameras) scene_->DrawCamera(sceneList_, camera);
+
+    uiList_.Clear();
+    if (engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) ui->BuildDrawList(engine, uiList_);
+    // 3D labels belong to the world the last camera shows.
+    if (!sceneList_.cameras.empty()) ui_->DrawWorldTexts(uiList_, sceneList_.cameras.back());
+    ui_->DrawScreen(uiList_, size);
+
+    textures_->Sweep();
+    drawCalls_ = scene_->TakeDrawCalls() + ui_->TakeDrawCalls();
+    return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Picture.h"
+#include "engine/scene3d/Scene3dDrawList.h"
+#include "engine/ui/UiDrawList.h"
+#include "platform/sdl/FontAtlas.h"
+#include "platform/sdl/Framebuffer.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextureCache.h"
+#include "platform/sdl/UiRenderer.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform::sdl {
+
+// Draws what an engine shows (every camera's 3D view, 3D labels, then the UI) into its framebuffer.
+// The window presents that framebuffer and screenshots read it, so both show the same pixels.
+class FrameRenderer {
+public:
+    // None, with a log line, when the font or a shader is missing. Needs a current GL ES 3 context.
+    static std::unique_ptr<FrameRenderer> Create(const GlApi& gl, const std::filesystem::path& fontFile);
+    ~FrameRenderer();
+
+    // Renders the engine's current state at the given pixel size; false when the framebuffer fails.
+    bool Render(engine::Engine& engine, glm::ivec2 size);
+    const Framebuffer& framebuffer() const { return *framebuffer_; }
+    engine::Picture Read() const { return framebuffer_->Read(); }
+    // Draw calls of the last Render.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    explicit FrameRenderer(const GlApi& gl) : gl_(gl) {}
+
+    const GlApi& gl_;
+    std::unique_ptr<FontAtlas> font_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<Framebuffer> framebuffer_;
+    engine::Scene3dDrawList sceneList_;
+    engine::UiDrawList uiList_;
+    int drawCalls_ = 0;
+};
+
+// The font file to use: the one in the content folder, else DejaVu Sans from the system's fonts.
+std::filesystem::path FindFont(const std::filesystem::path& contentRoot);
+
+}  // namespace platform::sdl

@@ -1,0 +1,175 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/sdl/Shaders.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr engine::PrimitiveMesh kMeshes[] = {engine::PrimitiveMesh::Box, engine::PrimitiveMesh::Plane,
+                                             engine::PrimitiveMesh::Cylinder, engine::PrimitiveMesh::Sphere,
+                                             engine::PrimitiveMesh::Quad};
+
+glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
+
+MeshInstance InstanceOf(const engine::DrawItem& item) {
+    MeshInstance instance;
+    std::memcpy(instance.world, &item.world[0][0], sizeof(instance.world));
+    const engine::Material& m = *item.material;
+    const float colour[4] = {m.color.r, m.color.g, m.color.b, m.color.a};
+    std::memcpy(instance.colour, colour, sizeof(colour));
+    const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
+    std::memcpy(instance.uvTransform, uv, sizeof(uv));
+    return instance;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GlApi& gl, TextureCache& textures) {
+    std::unique_ptr<SceneRenderer> r(new SceneRenderer(gl, textures));
+    r->mesh_ = ShaderProgram::Create(gl, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, {});
+    r->sky_ = ShaderProgram::Create(gl, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {});
+    if (!r->mesh_ || !r->sky_) return nullptr;
+    for (engine::PrimitiveMesh kind : kMeshes) {
+        r->meshes_[static_cast<size_t>(kind)] = std::make_unique<GpuMesh>(gl, engine::Mesh::Primitive(kind));
+    }
+    gl.GenBuffers(1, &r->instanceBuffer_);
+    gl.GenVertexArrays(1, &r->emptyVertexArray_);
+    return r;
+}
+
+SceneRenderer::~SceneRenderer() {
+    gl_.DeleteBuffers(1, &instanceBuffer_);
+    gl_.DeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+int SceneRenderer::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+void SceneRenderer::DrawSky(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera) {
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.DepthMask(GL_FALSE);
+    gl_.Disable(GL_BLEND);
+    gl_.Disable(GL_CULL_FACE);
+    sky_->Use();
+    sky_->Set(sky_->Location("uInverseViewProjection"), glm::inverse(camera.projection * camera.view));
+    sky_->Set(sky_->Location("uCameraPosition"), camera.position);
+    sky_->Set(sky_->Location("uTop"), Rgb(env.skyTop));
+    sky_->Set(sky_->Location("uHorizon"), Rgb(env.skyHorizon));
+    sky_->Set(sky_->Location("uTextured"), env.skyTexture ? 1 : 0);
+    sky_->Set(sky_->Location("uTexture"), 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindTexture(GL_TEXTURE_2D, textures_.Get(env.skyTexture, TextureCache::Wrap::Repeat));
+    gl_.BindVertexArray(emptyVertexArray_);
+    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl_.BindVertexArray(0);
+    ++drawCalls_;
+}
+
+void SceneRenderer::CollectBatches(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera,
+                                   bool transparent) {
+    order_.clear();
+    keys_.assign(list.items.size(), 0.0f);
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (list.items[i].material->transparent != transparent) continue;
+        order_.push_back(i);
+        if (transparent) keys_[i] = glm::length(glm::vec3(list.items[i].world[3]) - camera.position);
+    }
+    if (transparent) {
+        // Far to near, so nearer glass blends over what lies behind it.
+        std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return keys_[a] > keys_[b]; });
+    } else {
+        std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+            const engine::DrawItem& x = list.items[a];
+            const engine::DrawItem& y = list.items[b];
+            if (x.mesh != y.mesh) return x.mesh < y.mesh;
+            return x.material->mainTexture.get() < y.material->mainTexture.get();
+        });
+    }
+    const size_t passStart = batches_.size();  // the opaque and transparent passes never share a batch
+    for (size_t index : order_) {
+        const engine::DrawItem& item = list.items[index];
+        const GLuint texture = textures_.Get(item.material->mainTexture, TextureCache::Wrap::Repeat);
+        if (batches_.size() == passStart || batches_.back().mesh != item.mesh || batches_.back().texture != texture ||
+            batches_.back().first + batches_.back().count != instances_.size()) {
+            batches_.push_back({item.mesh, texture, instances_.size(), 0});
+        }
+        instances_.push_back(InstanceOf(item));
+        ++batches_.back().count;
+    }
+}
+
+void SceneRenderer::DrawBatches(size_t first, size_t last) {
+    for (size_t b = first; b < last; ++b) {
+        const Batch& batch = batches_[b];
+        const GpuMesh* mesh = meshes_[static_cast<size_t>(batch.mesh)].get();
+        if (mesh == nullptr) continue;
+        gl_.BindTexture(GL_TEXTURE_2D, batch.texture);
+        mesh->DrawInstanced(instanceBuffer_, batch.first * sizeof(MeshInstance), batch.count);
+        ++drawCalls_;
+    }
+}
+
+void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera) {
+    const engine::Scene3dEnvironment& env = list.environment;
+    switch (camera.clearFlags) {
+        case engine::CameraClear::Skybox:
+            gl_.Clear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(env, camera);
+            break;
+        case engine::CameraClear::SolidColor:
+            gl_.ClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
+            gl_.DepthMask(GL_TRUE);
+            gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case engine::CameraClear::Depth:
+            gl_.DepthMask(GL_TRUE);
+            gl_.Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case engine::CameraClear::Nothing:
+            break;
+    }
+
+    instances_.clear();
+    batches_.clear();
+    CollectBatches(list, camera, false);
+    const size_t firstTransparent = batches_.size();
+    CollectBatches(list, camera, true);
+    if (instances_.empty()) return;
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
+                   instances_.data(), GL_STREAM_DRAW);
+
+    mesh_->Use();
+    mesh_->Set(mesh_->Location("uViewProjection"), camera.projection * camera.view);
+    mesh_->Set(mesh_->Location("uCameraPosition"), camera.position);
+    mesh_->Set(mesh_->Location("uSunDirection"), env.sunDirection);
+    mesh_->Set(mesh_->Location("uSunColour"), Rgb(env.sunColor) * env.sunIntensity);
+    mesh_->Set(mesh_->Location("uAmbient"), Rgb(env.ambient));
+    mesh_->Set(mesh_->Location("uFog"), glm::vec4(env.fog ? 1.0f : 0.0f, env.fogStart, env.fogEnd, 0.0f));
+    mesh_->Set(mesh_->Location("uFogColour"), Rgb(env.fogColor));
+    mesh_->Set(mesh_->Location("uTexture"), 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
+
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
+    gl_.FrontFace(GL_CCW);
+    gl_.Disable(GL_BLEND);
+    DrawBatches(0, firstTransparent);
+
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.DepthMask(GL_FALSE);
+    DrawBatches(firstTransparent, batches_.size());
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
+}
+
+}  // namespace platform::sdl

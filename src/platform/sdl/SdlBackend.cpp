@@ -1,0 +1,85 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlOffscreenRenderer.h"
+
+namespace platform::sdl {
+
+SdlBackend::SdlBackend(SdlBackendOptions options)
+    : options_(std::move(options)),
+      ownedPlatform_(std::make_unique<SdlPlatform>()),
+      platform_(ownedPlatform_.get()),
+      pacer_(options_.fpsCap) {}
+
+SdlBackend::~SdlBackend() = default;
+
+bool SdlBackend::DisplayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real = driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy" &&
+                      SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+bool SdlBackend::Attach(engine::Engine& engine) {
+    if (!context_) {
+        GlContextOptions options;
+        options.size = options_.windowSize;
+        options.vsync = options_.vsync;
+        context_ = GlContext::Create(options);
+        if (!context_) return false;
+        renderer_ = FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);
+        if (!renderer_) return false;
+    }
+    if (ownedPlatform_) engine.AddSystemAs<engine::Platform>(std::move(ownedPlatform_));
+    engine::Input* input = engine.GetSystem<engine::Input>();
+    if (input == nullptr) input = &engine.AddSystem<engine::Input>();
+    input->SetScreenSize(context_->drawableSize());
+    return true;
+}
+
+bool SdlBackend::PumpEvents(engine::Engine& engine) {
+    engine::Input* input = engine.GetSystem<engine::Input>();
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && input != nullptr) {
+            input->SetScreenSize(context_->drawableSize());
+        }
+        if (input == nullptr) continue;
+        if (auto pointer = pointers_.Translate(event, input->screenSize())) input->Push(*pointer);
+    }
+    return open;
+}
+
+bool SdlBackend::Render(engine::Engine& engine) {
+    if (!renderer_) return false;
+    context_->MakeCurrent();
+    return renderer_->Render(engine, context_->drawableSize());
+}
+
+void SdlBackend::Present(engine::Engine& engine) {
+    if (!Render(engine)) return;
+    renderer_->framebuffer().BlitToWindow(context_->drawableSize());
+    context_->Swap();
+    ++presented_;
+    pacer_.WaitForCap();
+}
+
+bool SdlBackend::WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
+    if (!Render(engine)) {
+        engine::Log::Error("screenshot " + file.string() + ": the window cannot render");
+        return false;
+    }
+    return WritePng(renderer_->Read(), file);
+}
+
+}  // namespace platform::sdl

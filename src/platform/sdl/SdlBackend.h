@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/Backend.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/GlContext.h"
+#include "platform/sdl/PointerTranslator.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace platform::sdl {
+
+struct SdlBackendOptions {
+    glm::ivec2 windowSize{540, 960};
+    int fpsCap = 60;  // 0: no cap beyond vsync
+    bool vsync = true;
+    std::filesystem::path fontFile;  // empty: the content folder's, else the system's
+};
+
+// The desktop front end: a resizable SDL window with a GL ES 3 context, its events as pointer input,
+// SDL clipboard, browser and audio, and frames drawn into a framebuffer then shown (vsync and fps cap).
+class SdlBackend : public engine::Backend {
+public:
+    explicit SdlBackend(SdlBackendOptions options = {});
+    ~SdlBackend() override;
+
+    // False, with a log line, when there is no display or no GL ES 3 context.
+    bool Attach(engine::Engine& engine) override;
+    bool PumpEvents(engine::Engine& engine) override;
+    double NextFrameSeconds() override { return pacer_.NextFrameSeconds(); }
+    void Present(engine::Engine& engine) override;
+    engine::Platform& platform() override { return *platform_; }
+    bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
+
+    // Whether SDL finds a display to open a window on (false on a machine without X or Wayland).
+    static bool DisplayAvailable();
+    // Presented frames so far.
+    long long presentedFrames() const { return presented_; }
+
+private:
+    bool Render(engine::Engine& engine);
+
+    SdlBackendOptions options_;
+    std::unique_ptr<GlContext> context_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    // Owned by the engine once attached; made here so services are usable before that.
+    std::unique_ptr<SdlPlatform> ownedPlatform_;
+    SdlPlatform* platform_ = nullptr;
+    PointerTranslator pointers_;
+    FramePacer pacer_;
+    long long presented_ = 0;
+};
+
+}  // namespace platform::sdl

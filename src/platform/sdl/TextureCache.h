@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+#include "engine/core/Picture.h"
+#include "platform/sdl/GlApi.h"
+
+namespace platform::sdl {
+
+// GL textures for pictures, made on first use and freed once the picture is gone. A missing
+// picture samples as white, so an untextured material or image shows its colour.
+class TextureCache {
+public:
+    explicit TextureCache(const GlApi& gl);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    enum class Wrap { Repeat, Clamp };
+    GLuint Get(const engine::PictureRef& picture, Wrap wrap);
+    GLuint white() const { return white_; }
+    // Frees the textures of pictures no one holds any more.
+    void Sweep();
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const engine::Picture> picture;
+        GLuint texture = 0;
+        Wrap wrap = Wrap::Repeat;
+    };
+    GLuint Upload(const engine::Picture& picture, Wrap wrap);
+
+    const GlApi& gl_;
+    GLuint white_ = 0;
+    std::unordered_map<const engine::Picture*, Entry> entries_;
+};
+
+}  // namespace platform::sdl

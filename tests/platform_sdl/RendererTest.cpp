@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include "RenderFixture.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/TextMesh3D.h"
+
+namespace platform::sdl::test {
+namespace {
+
+using engine::Color;
+
+class Render : public RenderFixture {};
+
+TEST_F(Render, SkyShowsItsTopColourAboveTheHorizonColour) {
+    AddCamera();
+    auto& settings = AddSettings();
+    settings.skyTopColor = {0.0f, 0.2f, 1.0f, 1.0f};
+    settings.skyHorizonColor = {1.0f, 0.8f, 0.6f, 1.0f};
+    engine::Picture frame = Capture();
+    ASSERT_EQ(frame.width, kScreen.x);
+    ASSERT_EQ(frame.height, kScreen.y);
+    const Rgba top = At(frame, kScreen.x / 2, 2);
+    const Rgba horizon = At(frame, kScreen.x / 2, kScreen.y / 2 + 20);  // the camera looks level
+    EXPECT_GT(top.b, 200);
+    EXPECT_LT(top.r, 120);
+    EXPECT_GT(horizon.r, 240);
+    EXPECT_NEAR(horizon.g, 204, 6);
+}
+
+TEST_F(Render, BoxShowsItsColourWhereItStandsLitBySunAndHiddenByFog) {
+    AddCamera();
+    auto& settings = AddSettings();
+    settings.ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
+    settings.sunDirection = {0, 0, 1};  // from the camera onto the box's near face
+    settings.skyTopColor = settings.skyHorizonColor = {0, 0, 1, 1};
+    AddBox({0, 1, 0}, {0.8f, 0.1f, 0.1f, 1.0f});
+    const int cx = kScreen.x / 2, cy = kScreen.y / 2;
+
+    Rgba lit = At(Capture(), cx, cy);
+    EXPECT_NEAR(lit.r, 0.8 * 1.2 * 255, 4);
+    EXPECT_NEAR(lit.g, 0.1 * 1.2 * 255, 4);
+    // Beside the box: sky.
+    Rgba beside = At(Capture(), cx + 80, cy);
+    EXPECT_EQ(beside.b, 255);
+    EXPECT_EQ(beside.r, 0);
+
+    settings.sunDirection = {0, 0, -1};  // behind the box: only ambient light on the near face
+    Rgba shaded = At(Capture(), cx, cy);
+    EXPECT_NEAR(shaded.r, 0.8 * 0.2 * 255, 4);
+
+    settings.fog = true;
+    settings.fogColor = {0, 1, 0, 1};
+    settings.fogStartDistance = 0.5f;
+    settings.fogEndDistance = 2.0f;  // the box is 4.5 away
+    Rgba fogged = At(Capture(), cx, cy);
+    EXPECT_EQ(fogged.g, 255);
+    EXPECT_EQ(fogged.r, 0);
+}
+
+TEST_F(Render, NearerOpaqueBoxHidesFartherOneAndTransparentOneBlendsOverBoth) {
+    AddCamera();
+    auto& settings = AddSettings();
+    settings.ambientLight = {1, 1, 1, 1};
+    settings.sunIntensity = 0.0f;
+    AddBox({0, 1, 2}, {0, 0, 1, 1});   // far, blue
+    AddBox({0, 1, 0}, {1, 0, 0, 1});   // near, red
+    const int cx = kScreen.x / 2, cy = kScreen.y / 2;
+    EXPECT_EQ(At(Capture(), cx, cy).r, 255);
+    EXPECT_EQ(At(Capture(), cx, cy).b, 0);
+
+    auto& glass = AddBox({0, 1, -2}, {0, 1, 0, 0.5f});
+    glass.material().transparent = true;
+    Rgba blended = At(Capture(), cx, cy);
+    EXPECT_NEAR(blended.r, 128, 3);
+    EXPECT_NEAR(blended.g, 128, 3);
+}
+
+TEST_F(Render, PanelPictureAppearsAtItsAnchoredPosition) {
+    engine::Object* canvas = AddCanvas("UI", 0);
+    // 200 x 200 canvas units at (100, 100) from the top-left: screen pixels 25..75 at a quarter scale.
+    engine::Object* panel = AddElement(canvas, "Panel", {100, -100}, {200, 200});
+    panel->AddComponent<engine::Image>()->sprite = Solid({1, 1, 0, 1});
+    engine::Picture frame = Capture();
+    auto yellow = [](Rgba p) { return p.r > 250 && p.g > 250 && p.b < 5; };
+    EXPECT_EQ(Count(frame, 27, 27, 73, 73, yellow), 46 * 46);
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, 24, yellow), 0);
+    EXPECT_EQ(Count(frame, 77, 0, kScreen.x, kScreen.y, yellow), 0);
+    EXPECT_EQ(Count(frame, 0, 77, kScreen.x, kScreen.y, yellow), 0);
+}
+
+TEST_F(Render, TextLabelDrawsInsideItsRectangle) {
+    engine::Object* canvas = AddCanvas("UI", 0);
+    engine::Object* back = AddElement(canvas, "Back", {0, 0}, {1080, 1920});
+    back->AddComponent<engine::Image>()->color = Color::White();
+    engine::Object* label = AddElement(canvas, "Label", {200, -400}, {600, 200});
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "Hippo run";
+    text->fontSize = 90;
+    text->color = Color::Black();
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    engine::Picture frame = Capture();
+    auto ink = [](Rgba p) { return p.r < 128; };
+    // The rectangle is x 50..200, y 100..150 on screen.
+    const int inside = Count(frame, 50, 100, 200, 150, ink);
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, kScreen.y, ink), inside);
+    // Anti-aliased: edges hold grey levels, not only black and white.
+    EXPECT_GT(Count(frame, 50, 100, 200, 150, [](Rgba p) { return p.r > 40 && p.r < 215; }), 20);
+}
+
+TEST_F(Render, FillHalfCoversAboutHalfOfTheImage) {
+    for (engine::FillMethod method : {engine::FillMethod::Horizontal, engine::FillMethod::Vertical,
+                                      engine::FillMethod::Radial360}) {
+        engine::Object* canvas = AddCanvas("UI", 0);
+        engine::Object* bar = AddElement(canvas, "Bar", {0, 0}, {400, 400});  // screen 0..100
+        auto* image = bar->AddComponent<engine::Image>();
+        image->sprite = Solid({0, 1, 0, 1});
+        image->fillMethod = method;
+        image->SetFillAmount(0.5f);
+        engine::Picture frame = Capture();
+        const int green = Count(frame, 0, 0, 100, 100, [](Rgba p) { return p.g > 128; });
+        EXPECT_NEAR(green, 5000, 150) << static_cast<int>(method);
+        engine.scene().DestroyImmediate(canvas);
+    }
+}
+
+TEST_F(Render, SortingOrderDecidesWhichCanvasIsOnTop) {
+    for (bool redOnTop : {true, false}) {
+        engine::Object* red = AddCanvas("Red", redOnTop ? 5 : 1);
+        AddElement(red, "Fill", {0, 0}, {400, 400})->AddComponent<engine::Image>()->color = Color::Red();
+        engine::Object* blue = AddCanvas("Blue", 3);
+        AddElement(blue, "Fill", {0, 0}, {400, 400})->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+        const Rgba p = At(Capture(), 50, 50);
+        EXPECT_EQ(p.r, redOnTop ? 255 : 0);
+        EXPECT_EQ(p.b, redOnTop ? 0 : 255);
+        engine.scene().DestroyImmediate(red);
+        engine.scene().DestroyImmediate(blue);
+    }
+}
+
+// Draws the test build's label through the immediate-mode pass.
+class DebugLabel : public engine::Component {
+public:
+    ENGINE_COMPONENT(DebugLabel)
+
+protected:
+    void OnGUI() override { engine::Gui::Label({0, 0, 100, 100}, "test version", Color::Red(), 25); }
+};
+
+TEST_F(Render, ImmediateLabelDrawsInItsScreenRectangle) {
+    engine.scene().CreateObject("Debug")->AddComponent<DebugLabel>();
+    engine.RunFrame(1.0 / 60.0);
+    engine::Picture frame = Capture();
+    auto red = [](Rgba p) { return p.r > 128 && p.g < 100; };
+    EXPECT_GT(Count(frame, 0, 0, 100, 100, red), 50);
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, kScreen.y, red), Count(frame, 0, 0, 100, 100, red));
+}
+
+TEST_F(Render, WorldLabelFacesTheCameraAtItsObject) {
+    AddCamera();
+    engine::Object* o = engine.scene().CreateObject("Label");
+    o->transform().SetPosition({0, 1, 0});
+    // Turned away: a label faces the camera whatever its object's rotation.
+    o->transform().SetEulerAngles({0, 90, 0});
+    auto* label = o->AddComponent<engine::TextMesh3D>();
+    label->text = "100";
+    label->characterSize = 0.5f;
+    label->color = Color::Red();
+    engine::Picture frame = Capture();
+    auto red = [](Rgba p) { return p.r > 160 && p.g < 120; };
+    const int cx = kScreen.x / 2, cy = kScreen.y / 2;
+    // Half a world unit high, 5 units away with a 60 degree view: about 40 pixels.
+    EXPECT_GT(Count(frame, cx - 40, cy - 25, cx + 40, cy + 25, red), 100);
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, cy - 30, red), 0);
+}
+
+TEST_F(Render, ScreenshotFileHoldsTheFramePixels) {
+    AddCamera();
+    AddSettings().skyTopColor = {0.1f, 0.9f, 0.3f, 1.0f};
+    AddBox({0, 1, 0}, Color::Red());
+    const auto file = std::filesystem::temp_directory_path() / "hr-platform-sdl-shot.png";
+    ASSERT_TRUE(Renderer()->WriteScreenshot(engine, file));
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    engine::Picture frame = Capture();
+    EXPECT_EQ(w, frame.width);
+    EXPECT_EQ(h, frame.height);
+    EXPECT_TRUE(std::equal(frame.rgba.begin(), frame.rgba.end(), pixels));
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
+
+    EXPECT_FALSE(Renderer()->WriteScreenshot(engine, "/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace platform::sdl::test
