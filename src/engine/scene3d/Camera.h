@@ -1,18 +1,15 @@
 #pragma once
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
+#include "engine/scene3d/CameraClear.h"
+#include "engine/scene3d/Scene3dCodecs.h"
 
 namespace engine {
 
 class RenderWorld;
-
-// What a camera fills its view with before drawing.
-enum class CameraClear : uint8_t { Skybox, SolidColor, Depth, Nothing };
 
 // A perspective camera looking along its object's forward (+z) with its up (+y). Cameras draw in
 // order of depth; the main camera is the first live one with isMain set (the scene's tag for it).

@@ -4,7 +4,7 @@ namespace engine {
 
 class Engine;
 
-// Adds the PhysicsSystem and the RenderWorld to an engine unless it has them. Call it while the
+// Adds the PhysicsSystem, the RenderWorld and the MaterialLibrary to an engine unless it has them. Call it while the
 // engine is set up (not from inside a frame system's turn); objects made before are picked up.
 void InstallScene3d(Engine& engine);
 

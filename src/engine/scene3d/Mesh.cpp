@@ -127,7 +127,10 @@ constexpr std::array<std::string_view, 5> kNames = {"Box", "Plane", "Cylinder", 
 
 }  // namespace
 
-std::string_view ToString(PrimitiveMesh kind) { return kNames[static_cast<size_t>(kind)]; }
+std::string_view ToString(PrimitiveMesh kind) {
+    const auto index = static_cast<size_t>(kind);
+    return index < kNames.size() ? kNames[index] : kNames[0];
+}
 
 std::optional<PrimitiveMesh> ParsePrimitiveMesh(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {

@@ -12,6 +12,7 @@ void MeshRenderer::SetSharedMaterial(MaterialRef material) {
 Material& MeshRenderer::material() {
     if (!ownsMaterial_ || !material_) {
         material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+        material_->resourcePath.clear();  // a copy is no longer the resource
         ownsMaterial_ = true;
     }
     return *material_;

@@ -5,6 +5,7 @@
 #include "engine/json/Field.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/Scene3dCodecs.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/json/Field.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/Material.h"
+#include "engine/scene3d/Scene3dCodecs.h"
 
 namespace engine {
 

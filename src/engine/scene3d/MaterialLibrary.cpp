@@ -1,0 +1,76 @@
+#include "engine/scene3d/MaterialLibrary.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/content/ContentCodecs.h"
+#include "engine/content/ContentHook.h"
+#include "engine/content/ResourcePath.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/json/Record.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
+MaterialLibrary* MaterialLibrary::Find() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<MaterialLibrary>() : nullptr;
+}
+
+MaterialRef MaterialLibrary::Load(std::string_view path) {
+    Resources* resources = Resources::Current();
+    if (!resources) {
+        Log::Error("MaterialLibrary: no content loader for material \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    return Load(*resources, path);
+}
+
+MaterialRef MaterialLibrary::Load(Resources& resources, std::string_view path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    if (!ResourcePath::IsValid(path)) {
+        Log::Error("MaterialLibrary: refused material path \"" + std::string(path) +
+                   "\" (relative paths inside the content root only)");
+        return nullptr;
+    }
+    const std::string file = resources.FileName(path, ".material");
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) {
+        Log::Error("MaterialLibrary: no material " + file);
+        return nullptr;
+    }
+    nlohmann::json document;
+    json::Error error;
+    if (!json::ParseDocument(*text, document, &error)) {
+        Log::Error(file + ": " + error.Text());
+        return nullptr;
+    }
+    auto material = std::make_shared<Material>();
+    material->name = std::string(path);
+    ContentHook hook(&resources, nullptr);
+    if (!json::ReadLenient(document, *material, &error, &hook)) {
+        // The members that did read stay; the material is still usable.
+        Log::Error(file + ": " + error.Text());
+    }
+    material->resourcePath = std::string(path);
+    cache_.emplace(std::string(path), material);
+    return material;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// Registers every 3D component type (colliders, bodies, animator, renderers, camera, light and
+// render settings) with its serialized fields.
+void RegisterScene3dComponents(ComponentRegistry& registry);
+
+}  // namespace engine
