@@ -25,8 +25,8 @@ TEST(Destroy, DeferredDestroyKeepsObjectUntilEndOfFrame) {
 }
 
 TEST(Destroy, ImmediateDestroyTakesChildrenAndComponentsAtOnce) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Object* p = engine.scene().CreateObject("P");
     Object* c = engine.scene().CreateObject("C", p);
     Recorder* rc = c->AddComponent<Recorder>(journal, "C");
@@ -43,8 +43,8 @@ TEST(Destroy, ImmediateDestroyTakesChildrenAndComponentsAtOnce) {
 }
 
 TEST(Destroy, ComponentAloneLeavesObject) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Object* obj = engine.scene().CreateObject("A");
     Recorder* r = obj->AddComponent<Recorder>(journal, "A");
     Handle<engine::Component> h = r->handle();
@@ -67,11 +67,11 @@ struct SelfDestroyer : engine::Component {
 };
 
 TEST(Destroy, DestroyImmediateFromOwnUpdateIsSafe) {
+    std::vector<std::string> journal;
     Engine engine;
     Object* obj = engine.scene().CreateObject("Self");
     obj->AddComponent<SelfDestroyer>();
     Object* other = engine.scene().CreateObject("Other");
-    std::vector<std::string> journal;
     other->AddComponent<Recorder>(journal, "O");
     engine.RunFrame(kFrame);
     engine.RunFrame(kFrame);
@@ -85,9 +85,9 @@ struct Failing : engine::Component {
 };
 
 TEST(Destroy, FailingCallbackIsLoggedAndFrameGoesOn) {
+    std::vector<std::string> journal;
     Engine engine;
     engine.scene().CreateObject("Bad")->AddComponent<Failing>();
-    std::vector<std::string> journal;
     engine.scene().CreateObject("Good")->AddComponent<Recorder>(journal, "G");
     engine.RunFrame(kFrame);
     EXPECT_TRUE(engine::Log::Contains("Update of Failing on Bad failed: boom"));
@@ -203,8 +203,8 @@ struct DestroysOnDisable : engine::Component {
 };
 
 TEST(Destroy, DestroyingDuringDeactivationSkipsNobody) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Object* p = engine.scene().CreateObject("P");
     Object* a = engine.scene().CreateObject("A", p);
     Object* b = engine.scene().CreateObject("B", p);

@@ -18,9 +18,9 @@ struct Step {
 
 // One object with one recorder; each action is followed by the callbacks it must cause, in order.
 TEST(Lifecycle, OrderOfCallbacksAsTable) {
+    std::vector<std::string> journal;
     Engine engine;
     engine.SetFixedDeltaTime(1.0f / 60.0f);
-    std::vector<std::string> journal;
     Object* obj = engine.scene().CreateObject("A");
     Recorder* rec = nullptr;
 
@@ -53,8 +53,8 @@ TEST(Lifecycle, OrderOfCallbacksAsTable) {
 }
 
 TEST(Lifecycle, ComponentOnInactiveObjectIsCreatedButNotEnabledUntilActivated) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Object* parent = engine.scene().CreateObject("P");
     Object* child = engine.scene().CreateObject("C", parent);
     parent->SetActive(false);
@@ -76,8 +76,8 @@ TEST(Lifecycle, ComponentOnInactiveObjectIsCreatedButNotEnabledUntilActivated) {
 }
 
 TEST(Lifecycle, StartRunsOnceEvenAfterReactivation) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Object* obj = engine.scene().CreateObject("A");
     obj->AddComponent<Recorder>(journal, "A");
     engine.RunFrame(kFrame);
@@ -88,8 +88,8 @@ TEST(Lifecycle, StartRunsOnceEvenAfterReactivation) {
 }
 
 TEST(Lifecycle, DeactivatingParentDisablesChildrenParentFirst) {
-    Engine engine;
     std::vector<std::string> journal;
+    Engine engine;
     Object* p = engine.scene().CreateObject("P");
     Object* c = engine.scene().CreateObject("C", p);
     p->AddComponent<Recorder>(journal, "P");

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
@@ -70,6 +71,10 @@ private:
 };
 
 // Awaitables. Each records in the running routine what it waits for.
+//
+// g++ 12 destroys a temporary with a non-trivial destructor twice when it lives in the same
+// full-expression as a co_await. So the awaitables below are trivially destructible: whatever they
+// own (a condition, an operation) moves into the running routine's wait record when they are made.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const;
@@ -83,18 +88,39 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
+namespace detail {
+RoutineWait* WaitSlot();
+}  // namespace detail
+
 struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition && condition(); }
+    template <typename F>
+    explicit WaitUntil(F&& condition) {
+        if (RoutineWait* w = detail::WaitSlot()) {
+            w->condition = std::function<bool()>(std::forward<F>(condition));
+            slot_ = w;
+        }
+    }
+    bool await_ready() const { return !slot_ || !slot_->condition || slot_->condition(); }
     void await_suspend(std::coroutine_handle<>) const;
     void await_resume() const noexcept {}
+
+private:
+    RoutineWait* slot_ = nullptr;
 };
 
 struct WaitFor {
-    std::shared_ptr<AsyncOperation> operation;
-    bool await_ready() const { return !operation || operation->IsDone(); }
+    template <typename T>
+    explicit WaitFor(const std::shared_ptr<T>& operation) : operation_(operation.get()) {
+        if (RoutineWait* w = detail::WaitSlot()) w->operation = operation;
+    }
+    bool await_ready() const { return !operation_ || operation_->IsDone(); }
     void await_suspend(std::coroutine_handle<>) const;
     void await_resume() const noexcept {}
+
+private:
+    AsyncOperation* operation_;
 };
+
+static_assert(std::is_trivially_destructible_v<WaitUntil> && std::is_trivially_destructible_v<WaitFor>);
 
 }  // namespace engine

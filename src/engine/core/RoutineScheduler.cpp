@@ -47,18 +47,14 @@ void WaitSeconds::await_suspend(std::coroutine_handle<>) const {
     }
 }
 
+RoutineWait* detail::WaitSlot() { return RoutineScheduler::CurrentWait(); }
+
 void WaitUntil::await_suspend(std::coroutine_handle<>) const {
-    if (RoutineWait* w = RoutineScheduler::CurrentWait()) {
-        w->kind = RoutineWait::Kind::Condition;
-        w->condition = condition;
-    }
+    if (RoutineWait* w = RoutineScheduler::CurrentWait()) w->kind = RoutineWait::Kind::Condition;
 }
 
 void WaitFor::await_suspend(std::coroutine_handle<>) const {
-    if (RoutineWait* w = RoutineScheduler::CurrentWait()) {
-        w->kind = RoutineWait::Kind::Operation;
-        w->operation = operation;
-    }
+    if (RoutineWait* w = RoutineScheduler::CurrentWait()) w->kind = RoutineWait::Kind::Operation;
 }
 
 RoutineWait* RoutineScheduler::CurrentWait() { return running().wait; }
@@ -79,7 +75,9 @@ void RoutineScheduler::DestroyFrames(Entry& e) {
         e.stack.back().destroy();
         e.stack.pop_back();
     }
-    if (e.wait.operation && !e.wait.operation->IsDone()) e.wait.operation->Cancel();
+    if (e.wait.kind == RoutineWait::Kind::Operation && e.wait.operation && !e.wait.operation->IsDone()) {
+        e.wait.operation->Cancel();
+    }
     e.wait = RoutineWait{};
 }
 
