@@ -3,6 +3,11 @@ include(GoogleTest)
 # Shared warning set for our own code.
 add_library(hr_warnings INTERFACE)
 target_compile_options(hr_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# g++ 12 reports -Wrestrict inside libstdc++ for plain string concatenation at -O2 (a known false
+# positive of that release); it says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(hr_warnings INTERFACE -Wno-restrict)
+endif()
 
 # hr_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR.
 function(hr_library name dir)

@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev libsqlite3-dev sqlite3
   libcpp-httplib-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core wrk curl ca-certificates
+  xvfb xauth fonts-dejavu-core wrk curl ca-certificates openssl python3
 )
 
 missing=()
