@@ -1,0 +1,9 @@
+#include "analytics/SocialSdkBootstrap.h"
+
+#include "sdk/SocialSdk.h"
+
+void SocialSdkBootstrap::OnCreate() {
+    MonoSingleton<SocialSdkBootstrap>::OnCreate();
+    if (IsDuplicate()) return;
+    SocialSdk::Init();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/json/Record.h"
+
+// A configuration record read from a text resource with the lenient serializer; none while the
+// resource is missing or empty. Bad JSON is a packaging error: logged, the readable members kept.
+template <class T>
+std::optional<T> LoadConfigResource(const char* path) {
+    engine::Resources* resources = engine::Resources::Current();
+    if (resources == nullptr) return std::nullopt;
+    const std::optional<std::string> text = resources->LoadText(path);
+    if (!text || text->empty()) return std::nullopt;
+    T record;
+    engine::json::Error error;
+    if (!engine::json::ReadLenient(*text, record, &error)) {
+        engine::Log::Error(std::string(path) + ": " + error.Text());
+    }
+    return record;
+}

@@ -1,0 +1,80 @@
+#include "server/Utility.h"
+
+#include <chrono>
+#include <memory>
+#include <span>
+
+#include "engine/app/HttpSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/content/PictureDecoder.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/services/Locale.h"
+#include "server/ClientPlatform.h"
+
+namespace NFT {
+namespace {
+
+engine::Routine Download(std::string url, std::function<void(engine::PictureRef)> deliver) {
+    engine::Engine* engine = engine::Engine::Current();
+    engine::HttpSystem* http = engine ? engine->GetSystem<engine::HttpSystem>() : nullptr;
+    if (http == nullptr) {
+        engine::Log::Error(url + "\nno HTTP client in this run");
+        deliver(nullptr);
+        co_return;
+    }
+    std::shared_ptr<engine::HttpRequest> request = http->client().Get(url);
+    if (request->IsDone()) co_await engine::NextFrame{};
+    co_await engine::WaitFor{request};
+    if (request->IsNetworkError() || request->Status() >= 400 || request->Status() == 0) {
+        const std::string why =
+            request->ErrorText().empty() ? "HTTP/1.1 " + std::to_string(request->Status()) : request->ErrorText();
+        engine::Log::Error(url + "\n" + why);
+        request.reset();
+        deliver(nullptr);
+        co_return;
+    }
+    const std::string& body = request->Body();
+    std::optional<engine::Picture> picture = engine::PictureDecoder::Decode(
+        std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), url);
+    request.reset();
+    deliver(picture ? std::make_shared<const engine::Picture>(std::move(*picture)) : nullptr);
+}
+
+engine::PictureRef DefaultAvatar() {
+    engine::Resources* resources = engine::Resources::Current();
+    return resources ? resources->LoadPicture(Utility::kDefaultAvatar) : nullptr;
+}
+
+}  // namespace
+
+int64_t Utility::MillisecondNow() {
+    if (engine::Platform* platform = ClientPlatform::Current()) return platform->device().WallClockMillis();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+}
+
+std::string Utility::GetCountryCode() {
+    if (ClientPlatform::Kind() == engine::PlatformKind::Android) {
+        engine::Platform* platform = ClientPlatform::Current();
+        return platform->device().Region().value_or("");
+    }
+    return engine::Locale::Region().value_or("");
+}
+
+engine::Routine Utility::loadImage(std::string url, PictureCallback callback) {
+    auto deliver = [callback = std::move(callback)](engine::PictureRef picture) {
+        if (callback) callback(std::move(picture));
+    };
+    return Download(std::move(url), std::move(deliver));
+}
+
+engine::Routine Utility::loadProfile(std::string url, PictureCallback callback) {
+    auto deliver = [callback = std::move(callback)](engine::PictureRef picture) {
+        if (!callback) return;
+        callback(picture ? std::move(picture) : DefaultAvatar());
+    };
+    return Download(std::move(url), std::move(deliver));
+}
+
+}  // namespace NFT
