@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/InstallScene3d.h"
+#include "engine/scene3d/PhysicsSystem.h"
 #include "engine/scene3d/Rigidbody.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
 struct RunnerScene {
     engine::Engine engine;
 
-    RunnerScene() {
+    explicit RunnerScene(bool colliders) {
         engine::InstallScene3d(engine);
         engine::Scene& scene = engine.scene();
         engine::Random& random = engine.random();
@@ -51,6 +52,7 @@ struct RunnerScene {
             for (int w = 0; w < 25; ++w) {
                 Object* wall = scene.CreateObject("Wall", road);
                 wall->transform().SetLocalPosition({0, 0, 2.0f * w});
+                if (!colliders) continue;
                 auto* c = wall->AddComponent<engine::BoxCollider>();
                 c->size = {12, 3, 0.5f};
                 c->isTrigger = true;
@@ -61,6 +63,7 @@ struct RunnerScene {
                 Object* model = scene.CreateObject("MoneyModel", money);
                 model->transform().SetLocalEulerAngles({0, 30, 0});
                 Object* box = scene.CreateObject("Box", model);
+                if (!colliders) continue;
                 auto* c = box->AddComponent<engine::BoxCollider>();
                 c->size = {0.8f, 0.5f, 0.8f};
                 c->isTrigger = true;
@@ -69,8 +72,10 @@ struct RunnerScene {
         for (int i = 0; i < 200; ++i) {
             Object* mover = scene.CreateObject("Mover", level);
             mover->transform().SetLocalPosition({random.Range(-5.0f, 5.0f), 0, random.Range(0.0f, 200.0f)});
-            mover->AddComponent<engine::Rigidbody>();
-            mover->AddComponent<engine::BoxCollider>()->isTrigger = true;
+            if (colliders) {
+                mover->AddComponent<engine::Rigidbody>();
+                mover->AddComponent<engine::BoxCollider>()->isTrigger = true;
+            }
             mover->AddComponent<Runner>();
         }
         for (int i = 0; i < 60; ++i) engine.RunFrame(1.0 / 60.0);
@@ -78,11 +83,20 @@ struct RunnerScene {
 };
 
 void BM_RunnerFrame(benchmark::State& state) {
-    RunnerScene s;
+    RunnerScene s(true);
     for (auto _ : state) s.engine.RunFrame(1.0 / 60.0);
+    // Pairs overlapping at the last step: the contact work is real, not an empty sweep.
+    state.counters["touching"] = static_cast<double>(s.engine.GetSystem<engine::PhysicsSystem>()->contactCount());
     state.SetLabel("2000 updates, 200 moving + 300 static trigger colliders");
 }
 BENCHMARK(BM_RunnerFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame without colliders: what the contacts cost is the difference.
+void BM_RunnerFrameWithoutColliders(benchmark::State& state) {
+    RunnerScene s(false);
+    for (auto _ : state) s.engine.RunFrame(1.0 / 60.0);
+}
+BENCHMARK(BM_RunnerFrameWithoutColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -45,6 +45,15 @@ TEST(OrientedBox, SeparatingAxisCases) {
     }
 }
 
+// Axis-aligned boxes skip the separating-axis test, so a quarter turn must count and a slight one not.
+TEST(OrientedBox, AxisAlignedOnlyWhenEveryEdgeFollowsAWorldAxis) {
+    EXPECT_TRUE(Make({3, 1, 2}, {}, {12, 3, 0.5f}).AxisAligned());
+    EXPECT_TRUE(Make({0, 0, 0}, {-90, 0, 0}, {1, 2, 3}).AxisAligned());
+    EXPECT_TRUE(Make({0, 0, 0}, {0, 180, 90}, {1, 0, 3}).AxisAligned());
+    EXPECT_FALSE(Make({0, 0, 0}, {0, 1, 0}, {1, 1, 1}).AxisAligned());
+    EXPECT_FALSE(Make({0, 0, 0}, {0, 45, 0}, {12, 3, 0.5f}).AxisAligned());
+}
+
 TEST(OrientedBox, BoundsOfATurnedBox) {
     const glm::vec3 half = Make({5, 0, 0}, {0, 45, 0}, {1, 2, 1}).BoundsHalfSize();
     EXPECT_NEAR(half.x, 0.7071f, 1e-4f);

@@ -32,6 +32,16 @@ glm::vec3 OrientedBox::BoundsHalfSize() const {
     return glm::abs(halfAxes[0]) + glm::abs(halfAxes[1]) + glm::abs(halfAxes[2]);
 }
 
+bool OrientedBox::AxisAligned() const {
+    for (const glm::vec3& e : halfAxes) {
+        const glm::vec3 a = glm::abs(e);
+        const float tolerance = 1e-6f * (a.x + a.y + a.z);
+        const int offAxis = (a.x > tolerance) + (a.y > tolerance) + (a.z > tolerance);
+        if (offAxis > 1) return false;
+    }
+    return true;
+}
+
 bool OrientedBox::Overlaps(const OrientedBox& other) const {
     const OrientedBox& a = *this;
     const OrientedBox& b = other;

@@ -15,6 +15,9 @@ struct OrientedBox {
     // Half size of the axis-aligned box that holds this one.
     glm::vec3 BoundsHalfSize() const;
 
+    // Each edge runs along a world axis (to 1e-6 of its length): the bounds are the box itself.
+    bool AxisAligned() const;
+
     // Separating-axis test; touching counts as overlapping.
     bool Overlaps(const OrientedBox& other) const;
 };

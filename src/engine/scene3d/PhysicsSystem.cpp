@@ -114,6 +114,7 @@ void PhysicsSystem::RefreshEntries() {
         e.trigger = e.collider->isTrigger;
         e.body = BodyOf(e.collider->gameObject());
         e.box = e.collider->WorldBox();
+        e.axisAligned = e.box.AxisAligned();
         const glm::vec3 half = e.box.BoundsHalfSize();
         e.min = e.box.center - half;
         e.max = e.box.center + half;
@@ -165,7 +166,8 @@ void PhysicsSystem::FindPairs() {
             if (a.body == b.body) continue;  // both static, or one body
             if (!a.trigger && !b.trigger) continue;
             if (a.max[u] < b.min[u] || b.max[u] < a.min[u] || a.max[v] < b.min[v] || b.max[v] < a.min[v]) continue;
-            if (!a.box.Overlaps(b.box)) continue;
+            // Two axis-aligned boxes are their bounds, which overlap by now.
+            if (!(a.axisAligned && b.axisAligned) && !a.box.Overlaps(b.box)) continue;
             if (a.id < b.id) {
                 found_.push_back({PairKey(a.id, b.id), a.collider, b.collider});
             } else {

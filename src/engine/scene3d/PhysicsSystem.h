@@ -43,6 +43,7 @@ private:
         BoxCollider* collider = nullptr;  // null once the collider left
         uint32_t id = 0;
         bool trigger = false;
+        bool axisAligned = false;
         const Object* body = nullptr;
         OrientedBox box;
         glm::vec3 min{0.0f};
