@@ -8,15 +8,26 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOffscreenRenderer.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOffscreenRenderer.h"
 #include "DemoClicker.h"
 
 namespace {
 
 std::unique_ptr<engine::Backend> MakeBackend(const engine::AppOptions& options) {
     if (!options.headless) {
-        engine::Log::Warning("hipporun: this build has no desktop window; running headless");
+        if (platform::sdl::SdlBackend::DisplayAvailable()) {
+            platform::sdl::SdlBackendOptions desktop;
+            desktop.fpsCap = options.framesPerSecond;
+            return std::make_unique<platform::sdl::SdlBackend>(desktop);
+        }
+        engine::Log::Warning("hipporun: no display to open a window on; running headless");
     }
-    return std::make_unique<engine::HeadlessBackend>(options.framesPerSecond, options.screenSize);
+    auto headless = std::make_unique<engine::HeadlessBackend>(options.framesPerSecond, options.screenSize);
+    headless->SetRenderer(std::make_unique<platform::sdl::SdlOffscreenRenderer>());
+    return headless;
 }
 
 int RunScript(engine::Application& app, const std::string& script) {

@@ -51,7 +51,8 @@ SceneRenderer::~SceneRenderer() {
 int SceneRenderer::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
 void SceneRenderer::DrawSky(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera) {
-    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
     gl_.Disable(GL_BLEND);
     gl_.Disable(GL_CULL_FACE);
@@ -103,12 +104,33 @@ void SceneRenderer::CollectBatches(const engine::Scene3dDrawList& list, const en
     }
 }
 
+void SceneRenderer::UseMeshProgram(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera) {
+    mesh_->Use();
+    mesh_->Set(mesh_->Location("uViewProjection"), camera.projection * camera.view);
+    mesh_->Set(mesh_->Location("uCameraPosition"), camera.position);
+    mesh_->Set(mesh_->Location("uSunDirection"), env.sunDirection);
+    mesh_->Set(mesh_->Location("uSunColour"), Rgb(env.sunColor) * env.sunIntensity);
+    mesh_->Set(mesh_->Location("uAmbient"), Rgb(env.ambient));
+    mesh_->Set(mesh_->Location("uFog"), glm::vec4(env.fog ? 1.0f : 0.0f, env.fogStart, env.fogEnd, 0.0f));
+    mesh_->Set(mesh_->Location("uFogColour"), Rgb(env.fogColor));
+    mesh_->Set(mesh_->Location("uTexture"), 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    texturedLocation_ = mesh_->Location("uTextured");
+
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
+    gl_.FrontFace(GL_CCW);
+}
+
 void SceneRenderer::DrawBatches(size_t first, size_t last) {
     for (size_t b = first; b < last; ++b) {
         const Batch& batch = batches_[b];
         const GpuMesh* mesh = meshes_[static_cast<size_t>(batch.mesh)].get();
         if (mesh == nullptr) continue;
         gl_.BindTexture(GL_TEXTURE_2D, batch.texture);
+        mesh_->Set(texturedLocation_, batch.texture == textures_.white() ? 0 : 1);
         mesh->DrawInstanced(instanceBuffer_, batch.first * sizeof(MeshInstance), batch.count);
         ++drawCalls_;
     }
@@ -118,8 +140,8 @@ void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine
     const engine::Scene3dEnvironment& env = list.environment;
     switch (camera.clearFlags) {
         case engine::CameraClear::Skybox:
+            gl_.DepthMask(GL_TRUE);
             gl_.Clear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(env, camera);
             break;
         case engine::CameraClear::SolidColor:
             gl_.ClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
@@ -139,30 +161,24 @@ void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine
     CollectBatches(list, camera, false);
     const size_t firstTransparent = batches_.size();
     CollectBatches(list, camera, true);
-    if (instances_.empty()) return;
+    if (!instances_.empty()) DrawMeshes(env, camera, firstTransparent);
+    else if (camera.clearFlags == engine::CameraClear::Skybox) DrawSky(env, camera);
+}
+
+void SceneRenderer::DrawMeshes(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera,
+                               size_t firstTransparent) {
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
                    instances_.data(), GL_STREAM_DRAW);
 
-    mesh_->Use();
-    mesh_->Set(mesh_->Location("uViewProjection"), camera.projection * camera.view);
-    mesh_->Set(mesh_->Location("uCameraPosition"), camera.position);
-    mesh_->Set(mesh_->Location("uSunDirection"), env.sunDirection);
-    mesh_->Set(mesh_->Location("uSunColour"), Rgb(env.sunColor) * env.sunIntensity);
-    mesh_->Set(mesh_->Location("uAmbient"), Rgb(env.ambient));
-    mesh_->Set(mesh_->Location("uFog"), glm::vec4(env.fog ? 1.0f : 0.0f, env.fogStart, env.fogEnd, 0.0f));
-    mesh_->Set(mesh_->Location("uFogColour"), Rgb(env.fogColor));
-    mesh_->Set(mesh_->Location("uTexture"), 0);
-    gl_.ActiveTexture(GL_TEXTURE0);
-
-    gl_.Enable(GL_DEPTH_TEST);
-    gl_.DepthFunc(GL_LEQUAL);
+    UseMeshProgram(env, camera);
     gl_.DepthMask(GL_TRUE);
-    gl_.Enable(GL_CULL_FACE);
-    gl_.CullFace(GL_BACK);
-    gl_.FrontFace(GL_CCW);
     gl_.Disable(GL_BLEND);
     DrawBatches(0, firstTransparent);
+    if (camera.clearFlags == engine::CameraClear::Skybox) {
+        DrawSky(env, camera);
+        UseMeshProgram(env, camera);
+    }
 
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -33,6 +33,8 @@ private:
     };
     void DrawSky(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera);
     void CollectBatches(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera, bool transparent);
+    void DrawMeshes(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera, size_t firstTransparent);
+    void UseMeshProgram(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera);
     void DrawBatches(size_t first, size_t last);
 
     const GlApi& gl_;
@@ -46,6 +48,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<size_t> order_;
     std::vector<float> keys_;
+    GLint texturedLocation_ = -1;
     int drawCalls_ = 0;
 };
 

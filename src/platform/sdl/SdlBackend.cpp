@@ -33,6 +33,7 @@ bool SdlBackend::Attach(engine::Engine& engine) {
         GlContextOptions options;
         options.size = options_.windowSize;
         options.vsync = options_.vsync;
+        options.offscreen = options_.offscreen;
         context_ = GlContext::Create(options);
         if (!context_) return false;
         renderer_ = FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);

@@ -16,6 +16,8 @@ struct SdlBackendOptions {
     int fpsCap = 60;  // 0: no cap beyond vsync
     bool vsync = true;
     std::filesystem::path fontFile;  // empty: the content folder's, else the system's
+    // A hidden window on SDL's offscreen driver: the whole desktop path without a display (benchmarks).
+    bool offscreen = false;
 };
 
 // The desktop front end: a resizable SDL window with a GL ES 3 context, its events as pointer input,

@@ -45,6 +45,7 @@ in vec2 vUv;
 in vec4 vColour;
 in float vDistance;
 uniform sampler2D uTexture;
+uniform int uTextured;  // untextured meshes skip the sample: shading dominates on software rasterisers
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
@@ -52,7 +53,7 @@ uniform vec4 uFog;  // enabled, start, end, unused
 uniform vec3 uFogColour;
 out vec4 fragColour;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * vColour;
+    vec4 albedo = uTextured == 1 ? texture(uTexture, vUv) * vColour : vColour;
     float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
     vec3 colour = albedo.rgb * (uAmbient + uSunColour * diffuse);
     if (uFog.x > 0.5) {
@@ -63,7 +64,8 @@ void main() {
 }
 )";
 
-// The sky behind everything: a full-screen triangle coloured by the view ray's elevation.
+// The sky behind everything: a full-screen triangle at the far plane coloured by the view ray's
+// elevation, drawn after opaque meshes so only the pixels they leave uncovered are shaded.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 out vec2 vClip;
 void main() {
