@@ -1,8 +1,12 @@
 # Runs one automation script through the real executable and checks its exit code, its answers
 # and (optionally) the log file it left in its data folder.
 #   cmake -DEXE=... -DSCRIPT=... -DCONTENT=... -DDATA=... -DEXPECT_CODE=N
-#         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] -P RunScript.cmake
+#         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] [-DEXPECT_FILE=path]
+#         -P RunScript.cmake
 file(REMOVE_RECURSE "${DATA}")
+if(DEFINED EXPECT_FILE)
+  file(REMOVE "${EXPECT_FILE}")
+endif()
 set(common --headless --content "${CONTENT}" --data-dir "${DATA}" --seed 7)
 if(STDIN)
   execute_process(COMMAND "${EXE}" ${common} --script - INPUT_FILE "${SCRIPT}"
@@ -23,4 +27,7 @@ if(DEFINED EXPECT_LOG_FILE)
   if(NOT log MATCHES "${EXPECT_LOG_FILE}")
     message(FATAL_ERROR "the log file does not match: ${EXPECT_LOG_FILE}\n${log}")
   endif()
+endif()
+if(DEFINED EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")
+  message(FATAL_ERROR "no file ${EXPECT_FILE}")
 endif()

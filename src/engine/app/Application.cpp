@@ -7,6 +7,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/scene3d/InstallScene3d.h"
+#include "engine/scene3d/RegisterScene3dComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
@@ -72,6 +73,7 @@ void Application::AddSystems() {
     input_ = &engine_->AddSystem<Input>();
     input_->SetScreenSize(options_.screenSize);
     RegisterUiComponents(ComponentRegistry::Instance());
+    RegisterScene3dComponents(ComponentRegistry::Instance());
     Resources::Install(*engine_, options_.contentDir);
     engine_->AddSystem<UiSystem>();
     InstallScene3d(*engine_);
