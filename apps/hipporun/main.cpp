@@ -10,8 +10,6 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
-#include "platform/sdl/SdlBackend.h"
-#include "platform/sdl/SdlOffscreenRenderer.h"
 #include "DemoClicker.h"
 
 namespace {
