@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 
 namespace platform::sdl {
@@ -25,10 +27,22 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+// Whether any sound device may exist: ALSA device nodes or a sound server's socket. Without one,
+// trying the real drivers only fills stderr with ALSA's complaints.
+bool SoundDeviceLikely() {
+    if (SDL_getenv("SDL_AUDIODRIVER") != nullptr) return true;  // the user chose
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr) return false;
+    const std::filesystem::path dir(runtime);
+    return std::filesystem::exists(dir / "pulse/native", ec) || std::filesystem::exists(dir / "pipewire-0", ec);
+}
+
 }  // namespace
 
 SdlAudioOutput::SdlAudioOutput() {
-    if (Open()) return;
+    if (SoundDeviceLikely() && Open()) return;
     // No sound card (CI, containers): the dummy driver consumes audio at the real rate, silently.
     engine::Log::Info("audio: no sound device, playing silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
