@@ -2,12 +2,16 @@
 # and (optionally) the log file it left in its data folder.
 #   cmake -DEXE=... -DSCRIPT=... -DCONTENT=... -DDATA=... -DEXPECT_CODE=N
 #         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] [-DEXPECT_FILE=path]
+#         [-DSCENE=name]
 #         -P RunScript.cmake
 file(REMOVE_RECURSE "${DATA}")
 if(DEFINED EXPECT_FILE)
   file(REMOVE "${EXPECT_FILE}")
 endif()
 set(common --headless --content "${CONTENT}" --data-dir "${DATA}" --seed 7)
+if(DEFINED SCENE)
+  list(APPEND common --scene "${SCENE}")
+endif()
 if(STDIN)
   execute_process(COMMAND "${EXE}" ${common} --script - INPUT_FILE "${SCRIPT}"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)

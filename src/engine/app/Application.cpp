@@ -11,6 +11,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
+#include "engine/services/Storage.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,8 @@ void Application::AddSystems() {
     http.extraCaFile = settings_.caFile;
     http.recordBase = settings_.baseUrl();
     engine_->AddSystem<HttpSystem>(std::move(http));
+    engine_->AddSystem<Storage>(KeyValueStore::Open(dataDir_ / "store.sqlite"),
+                                std::make_unique<SecureKeyStore>(dataDir_ / "secure.key"));
 }
 
 bool Application::Step() {

@@ -7,6 +7,7 @@ void AddStandardScriptCommands(ScriptCommandTable& table) {
     AddPointerScriptCommands(table);
     AddTreeScriptCommands(table);
     AddDeviceScriptCommands(table);
+    AddPrefScriptCommands(table);
 }
 
 }  // namespace engine

@@ -11,5 +11,6 @@ void AddTimeScriptCommands(ScriptCommandTable& table);     // wait, frames, wait
 void AddPointerScriptCommands(ScriptCommandTable& table);  // click, tap, press, move, release
 void AddTreeScriptCommands(ScriptCommandTable& table);     // type, expect-*, dump, dump-json
 void AddDeviceScriptCommands(ScriptCommandTable& table);   // expect-log, net, clock, screenshot
+void AddPrefScriptCommands(ScriptCommandTable& table);     // expect-pref, set-pref
 
 }  // namespace engine

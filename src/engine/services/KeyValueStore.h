@@ -26,6 +26,8 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     std::optional<std::string> Get(std::string_view key) const;
+    // The value as last flushed to the file, ignoring held writes.
+    std::optional<std::string> GetFlushed(std::string_view key) const { return ReadCommitted(key); }
     void Set(std::string_view key, std::string_view value);
     void Delete(std::string_view key);
     // True when every held write is committed (or none was held). On failure the writes stay held.
