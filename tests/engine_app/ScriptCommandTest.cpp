@@ -42,11 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptCommandTable, LaterCommandsJoinTheSameTable) {
     ScriptCommandTable table;
     AddStandardScriptCommands(table);
-    ASSERT_NE(table.Check({"expect-pref", "k", "v"}), "");
-    table.Add({"expect-pref", {ScriptArg::Text("KEY"), ScriptArg::Text("\"VALUE\"")},
+    ASSERT_NE(table.Check({"expect-widget", "k", "v"}), "");
+    table.Add({"expect-widget", {ScriptArg::Text("KEY"), ScriptArg::Text("\"VALUE\"")},
                [](Application&, const ScriptArgs&) { return ScriptResult::Ok(); }});
-    EXPECT_EQ(table.Check({"expect-pref", "k", "v"}), "");
-    EXPECT_EQ(table.Check({"expect-pref", "k"}), "usage: expect-pref KEY \"VALUE\"");
+    EXPECT_EQ(table.Check({"expect-widget", "k", "v"}), "");
+    EXPECT_EQ(table.Check({"expect-widget", "k"}), "usage: expect-widget KEY \"VALUE\"");
+    EXPECT_EQ(table.Check({"expect-pref", "k", "v"}), "") << "the storage commands are standard";
 }
 
 }  // namespace
