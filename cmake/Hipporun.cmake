@@ -33,7 +33,8 @@ function(hr_test name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock hr_warnings)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Index-named parameter cases: printed values may hold addresses that differ from run to run.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "HR_SOURCE_DIR=${CMAKE_SOURCE_DIR};HR_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
