@@ -7,5 +7,7 @@ config="${1:-release}"
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh" "$config"
 jobs="$(nproc)"
+# Mesa and libdbus keep allocations past exit that LeakSanitizer would report; none are ours.
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$here/build/$config"
 ctest --output-on-failure -j "$jobs" --timeout 600
