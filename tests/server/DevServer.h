@@ -1,0 +1,72 @@
+#pragma once
+// A devserver process on a free loopback port with its own data folder, for the client's tests.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/Settings.h"
+
+extern char** environ;
+
+class DevServer {
+public:
+    explicit DevServer(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    ~DevServer() { Stop(); }
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Starts the server and reads the settings file it writes; false when it did not come up.
+    bool Start() {
+        int out[2];
+        if (pipe(out) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string bin = DEVSERVER_BIN, serve = "serve", dataFlag = "--data-dir", data = dir_.string(),
+                    portFlag = "--port", port = "0";
+        char* argv[] = {bin.data(), serve.data(), dataFlag.data(), data.data(), portFlag.data(), port.data(), nullptr};
+        const int rc = posix_spawn(&pid_, bin.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (rc != 0) {
+            close(out[0]);
+            return false;
+        }
+        FILE* stream = fdopen(out[0], "r");
+        char line[512];
+        bool listening = false;
+        while (!listening && std::fgets(line, sizeof line, stream)) {
+            listening = std::string(line).starts_with("listening https://");
+        }
+        std::fclose(stream);
+        if (!listening) return false;
+        engine::SettingsFlags flags;
+        flags.settingsFile = dir_ / "client-settings.json";
+        std::string error;
+        auto settings = engine::LoadSettings(flags, [](const char*) { return std::optional<std::string>(); }, &error);
+        if (!settings) return false;
+        settings_ = *settings;
+        return true;
+    }
+
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+
+    const engine::Settings& settings() const { return settings_; }
+
+private:
+    std::filesystem::path dir_;
+    pid_t pid_ = -1;
+    engine::Settings settings_;
+};
