@@ -3,6 +3,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DeviceControls.h"
+#include "engine/app/HttpSystem.h"
 #include "engine/app/StandardScriptCommands.h"
 #include "engine/core/Log.h"
 
@@ -12,6 +13,16 @@ namespace {
 ScriptResult ExpectLog(const ScriptArgs& args, bool wanted) {
     if (Log::Contains(args[0]) == wanted) return ScriptResult::Ok();
     return ScriptResult::Fail(wanted ? "no log line contains it" : "a log line contains it");
+}
+
+// Every request the client sent so far, in its one-line form (bodies never appear).
+ScriptResult ExpectRequest(Application& app, const ScriptArgs& args, bool wanted) {
+    bool found = false;
+    if (HttpSystem* http = app.engine().GetSystem<HttpSystem>()) {
+        for (const std::string& line : http->client().RequestLines()) found = found || line.find(args[0]) != std::string::npos;
+    }
+    if (found == wanted) return ScriptResult::Ok();
+    return ScriptResult::Fail(wanted ? "no request line contains it" : "a request line contains it");
 }
 
 ScriptResult Clock(Application& app, const ScriptArgs& args) {
@@ -34,6 +45,10 @@ void AddDeviceScriptCommands(ScriptCommandTable& table) {
                [](Application&, const ScriptArgs& args) { return ExpectLog(args, true); }});
     table.Add({"expect-no-log", {ScriptArg::Text("TEXT")},
                [](Application&, const ScriptArgs& args) { return ExpectLog(args, false); }});
+    table.Add({"expect-request", {ScriptArg::Text("TEXT")},
+               [](Application& app, const ScriptArgs& args) { return ExpectRequest(app, args, true); }});
+    table.Add({"expect-no-request", {ScriptArg::Text("TEXT")},
+               [](Application& app, const ScriptArgs& args) { return ExpectRequest(app, args, false); }});
     table.Add({"net", {ScriptArg::Choice({"on", "off"})}, [](Application& app, const ScriptArgs& args) {
                    app.SetOnline(args[0] == "on");
                    return ScriptResult::Ok();
