@@ -12,6 +12,9 @@
 #include "platform/sdl/SdlOffscreenRenderer.h"
 #include "DemoClicker.h"
 #include "frame/RegisterFrameComponents.h"
+#include "sdk/EventJournal.h"
+#include "sdk/SdkScriptCommands.h"
+#include "server/ServerSettings.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const engine::AppOptions& options) 
 int RunScript(engine::Application& app, const std::string& script) {
     engine::ScriptCommandTable commands;
     engine::AddStandardScriptCommands(commands);
+    AddSdkScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
@@ -52,6 +56,10 @@ int main(int argc, char** argv) {
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     engine::Application app(options, *backend);
+    app.SetGameSetup([](engine::Application& started) {
+        ServerSettings::Install(started.engine(), started.settings());
+        EventJournal::Shared().SetDataDir(started.dataDir());
+    });
     if (!app.Start()) return engine::ScriptRunner::kScriptError;
     if (!options.script.empty()) return RunScript(app, options.script);
     return app.Run();

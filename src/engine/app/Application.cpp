@@ -47,6 +47,7 @@ bool Application::Start(const EnvironmentLookup& environment) {
         return false;
     }
     backend_.platform().SetKind(options_.platformKind);
+    if (gameSetup_) gameSetup_(*this);
     if (!engine_->scene().LoadScene(options_.startScene)) {
         Log::Error("hipporun: no start scene " + options_.startScene + " in " + options_.contentDir.string());
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/app/AppOptions.h"
@@ -19,6 +20,11 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // The game adds its own services here; it runs once the engine's systems are in place and before
+    // the start scene is loaded.
+    using GameSetup = std::function<void(Application&)>;
+    void SetGameSetup(GameSetup setup) { gameSetup_ = std::move(setup); }
 
     // False with a log line when the settings, the data folder or the start scene are unusable.
     bool Start(const EnvironmentLookup& environment = ProcessEnvironment());
@@ -56,6 +62,7 @@ private:
     double frameSeconds_ = 1.0 / 60.0;
     bool started_ = false;
     bool settleRequests_ = false;
+    GameSetup gameSetup_;
 };
 
 }  // namespace engine
