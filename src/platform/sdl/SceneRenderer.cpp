@@ -50,23 +50,34 @@ SceneRenderer::~SceneRenderer() {
 
 int SceneRenderer::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
+const ShaderProgram* SceneRenderer::SkyProgram(bool pictured) {
+    if (!pictured) return sky_.get();
+    // Made on first use: few scenes have a sky picture, and every program costs start-up time.
+    if (!skyPicture_ && !skyPictureFailed_) {
+        skyPicture_ = ShaderProgram::Create(gl_, "sky picture", shaders::kSkyVertex, shaders::kSkyPictureFragment, {});
+        skyPictureFailed_ = !skyPicture_;
+    }
+    return skyPicture_ ? skyPicture_.get() : sky_.get();
+}
+
 void SceneRenderer::DrawSky(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera) {
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
     gl_.Disable(GL_BLEND);
     gl_.Disable(GL_CULL_FACE);
-    sky_->Use();
-    sky_->Set(sky_->Location("uInverseViewProjection"), glm::inverse(camera.projection * camera.view));
-    sky_->Set(sky_->Location("uCameraPosition"), camera.position);
-    sky_->Set(sky_->Location("uTop"), Rgb(env.skyTop));
-    sky_->Set(sky_->Location("uHorizon"), Rgb(env.skyHorizon));
-    sky_->Set(sky_->Location("uTextured"), env.skyTexture ? 1 : 0);
-    sky_->Set(sky_->Location("uTexture"), 0);
+    const ShaderProgram& sky = *SkyProgram(env.skyTexture != nullptr);
+    sky.Use();
+    sky.Set(sky.Location("uGrid"), glm::ivec2(shaders::kSkyColumns, shaders::kSkyRows));
+    sky.Set(sky.Location("uInverseViewProjection"), glm::inverse(camera.projection * camera.view));
+    sky.Set(sky.Location("uCameraPosition"), camera.position);
+    sky.Set(sky.Location("uTop"), Rgb(env.skyTop));
+    sky.Set(sky.Location("uHorizon"), Rgb(env.skyHorizon));
+    sky.Set(sky.Location("uTexture"), 0);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindTexture(GL_TEXTURE_2D, textures_.Get(env.skyTexture, TextureCache::Wrap::Repeat));
     gl_.BindVertexArray(emptyVertexArray_);
-    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl_.DrawArrays(GL_TRIANGLES, 0, shaders::kSkyColumns * shaders::kSkyRows * 6);
     gl_.BindVertexArray(0);
     ++drawCalls_;
 }

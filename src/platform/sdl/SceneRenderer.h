@@ -31,6 +31,7 @@ private:
         size_t first;  // index into instances_
         GLsizei count;
     };
+    const ShaderProgram* SkyProgram(bool pictured);
     void DrawSky(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera);
     void CollectBatches(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera, bool transparent);
     void DrawMeshes(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera, size_t firstTransparent);
@@ -41,6 +42,8 @@ private:
     TextureCache& textures_;
     std::unique_ptr<ShaderProgram> mesh_;
     std::unique_ptr<ShaderProgram> sky_;
+    std::unique_ptr<ShaderProgram> skyPicture_;
+    bool skyPictureFailed_ = false;
     std::array<std::unique_ptr<GpuMesh>, 5> meshes_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;

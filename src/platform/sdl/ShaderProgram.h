@@ -27,6 +27,7 @@ public:
     GLint Location(const char* uniform) const { return gl_.GetUniformLocation(program_, uniform); }
     void Set(GLint location, int value) const { gl_.Uniform1i(location, value); }
     void Set(GLint location, float value) const { gl_.Uniform1f(location, value); }
+    void Set(GLint location, glm::ivec2 v) const { gl_.Uniform2i(location, v.x, v.y); }
     void Set(GLint location, glm::vec2 v) const { gl_.Uniform2f(location, v.x, v.y); }
     void Set(GLint location, glm::vec3 v) const { gl_.Uniform3f(location, v.x, v.y, v.z); }
     void Set(GLint location, glm::vec4 v) const { gl_.Uniform4f(location, v.x, v.y, v.z, v.w); }

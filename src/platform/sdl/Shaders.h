@@ -13,6 +13,8 @@ enum Attribute : unsigned {
 };
 
 // Lit, fogged meshes, one instance per object: world matrix, colour and texture transform per instance.
+// Light and fog are worked out per vertex: on software rasterisers the fragment stage costs most, and
+// the game's flat-faced primitives look the same either way.
 inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,80 +24,97 @@ layout(location = 4) in mat4 aWorld;
 layout(location = 8) in vec4 aUvTransform;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+uniform vec4 uFog;  // enabled, start, end, unused
+uniform vec3 uFogColour;
 out vec2 vUv;
-out vec4 vColour;
-out float vDistance;
+out vec4 vScale;  // lit and fog-faded colour, alpha
+out vec3 vFog;    // the fog colour's share
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(aWorld))) * aNormal;
+    vec3 normal = normalize(transpose(inverse(mat3(aWorld))) * aNormal);
+    float diffuse = max(dot(normal, -uSunDirection), 0.0);
+    float visible = 1.0;
+    if (uFog.x > 0.5) {
+        float distance = length(world.xyz - uCameraPosition);
+        visible = clamp((uFog.z - distance) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
+    }
+    vScale = vec4(aColour.rgb * (uAmbient + uSunColour * diffuse) * visible, aColour.a);
+    vFog = uFogColour * (1.0 - visible);
     vec2 uv = aUv * aUvTransform.xy + aUvTransform.zw;
     // Mesh v runs up, picture rows run down.
     vUv = vec2(uv.x, 1.0 - uv.y);
-    vColour = aColour;
-    vDistance = length(world.xyz - uCameraPosition);
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColour;
-in float vDistance;
+in vec4 vScale;
+in vec3 vFog;
 uniform sampler2D uTexture;
-uniform int uTextured;  // untextured meshes skip the sample: shading dominates on software rasterisers
-uniform vec3 uSunDirection;
-uniform vec3 uSunColour;
-uniform vec3 uAmbient;
-uniform vec4 uFog;  // enabled, start, end, unused
-uniform vec3 uFogColour;
+uniform int uTextured;  // untextured meshes skip the sample
 out vec4 fragColour;
 void main() {
-    vec4 albedo = uTextured == 1 ? texture(uTexture, vUv) * vColour : vColour;
-    float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
-    vec3 colour = albedo.rgb * (uAmbient + uSunColour * diffuse);
-    if (uFog.x > 0.5) {
-        float visible = clamp((uFog.z - vDistance) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
-        colour = mix(uFogColour, colour, visible);
-    }
-    fragColour = vec4(colour, albedo.a);
+    vec4 albedo = uTextured == 1 ? texture(uTexture, vUv) : vec4(1.0);
+    fragColour = vec4(albedo.rgb * vScale.rgb + vFog, albedo.a * vScale.a);
 }
 )";
 
-// The sky behind everything: a full-screen triangle at the far plane coloured by the view ray's
-// elevation, drawn after opaque meshes so only the pixels they leave uncovered are shaded.
+// The sky behind everything, drawn after opaque meshes at the far plane so only the pixels they leave
+// uncovered are shaded. The gradient follows the view ray's elevation; it is worked out at the
+// vertices of a grid of kSkyColumns x kSkyRows cells, so each pixel only blends two colours. A sky
+// picture needs its lookup per pixel and has a program of its own.
+inline constexpr int kSkyColumns = 8;
+inline constexpr int kSkyRows = 48;
+
 inline constexpr const char* kSkyVertex = R"(#version 300 es
-out vec2 vClip;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vClip = p;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(#version 300 es
-precision highp float;
-in vec2 vClip;
+uniform ivec2 uGrid;  // columns, rows
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
-uniform int uTextured;
+out vec3 vRay;
+out vec3 vColour;
+void main() {
+    // Two triangles per cell, corners in the order (0,0) (1,0) (1,1) (0,0) (1,1) (0,1).
+    int cell = gl_VertexID / 6;
+    int corner = gl_VertexID - cell * 6;
+    ivec2 offset = ivec2(corner == 1 || corner == 2 || corner == 4 ? 1 : 0, corner == 2 || corner >= 4 ? 1 : 0);
+    ivec2 grid = ivec2(cell - (cell / uGrid.x) * uGrid.x, cell / uGrid.x) + offset;
+    vec2 clip = vec2(grid) / vec2(uGrid) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(clip, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPosition;
+    float up = clamp(normalize(vRay).y, 0.0, 1.0);
+    vColour = mix(uHorizon, uTop, sqrt(up));
+    gl_Position = vec4(clip, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vRay;
+in vec3 vColour;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(vColour, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyPictureFragment = R"(#version 300 es
+precision highp float;
+in vec3 vRay;
+in vec3 vColour;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - uCameraPosition);
-    if (uTextured == 1) {
-        float u = atan(ray.x, ray.z) / 6.2831853 + 0.5;
-        float v = acos(clamp(ray.y, -1.0, 1.0)) / 3.1415927;
-        fragColour = vec4(texture(uTexture, vec2(u, v)).rgb, 1.0);
-        return;
-    }
-    float up = clamp(ray.y, 0.0, 1.0);
-    fragColour = vec4(mix(uHorizon, uTop, sqrt(up)), 1.0);
+    vec3 ray = normalize(vRay);
+    float u = atan(ray.x, ray.z) / 6.2831853 + 0.5;
+    float v = acos(clamp(ray.y, -1.0, 1.0)) / 3.1415927;
+    fragColour = vec4(texture(uTexture, vec2(u, v)).rgb, 1.0);
 }
 )";
 
