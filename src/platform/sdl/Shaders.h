@@ -6,6 +6,7 @@ namespace platform::sdl::shaders {
 enum Attribute : unsigned {
     kPosition = 0,
     kNormal = 1,
+    kKind = 1,  // UI vertices have no normal: what the vertex shows
     kUv = 2,
     kColour = 3,
     kWorld = 4,      // four columns: 4..7
@@ -119,30 +120,38 @@ void main() {
 )";
 
 // UI quads and glyphs; positions are mapped by uTransform (pixels to clip, or world to clip for 3D labels).
+// Each vertex says what it shows, so pictures, plain colours and glyphs share one draw until the
+// picture changes.
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aKind;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColour;
+flat out int vKind;
 void main() {
     vUv = aUv;
     vColour = aColour;
+    vKind = int(aKind);
     gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 
+// Kinds: 0 picture, 1 glyph (the atlas holds coverage in red), 2 plain colour.
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColour;
-uniform sampler2D uTexture;
-uniform int uCoverage;  // 1: the texture is a glyph atlas holding coverage in red
+flat in int vKind;
+uniform sampler2D uPicture;
+uniform sampler2D uGlyphs;
 out vec4 fragColour;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColour = uCoverage == 1 ? vec4(vColour.rgb, vColour.a * t.r) : t * vColour;
+    if (vKind == 1) fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vUv).r);
+    else if (vKind == 0) fragColour = texture(uPicture, vUv) * vColour;
+    else fragColour = vColour;
 }
 )";
 

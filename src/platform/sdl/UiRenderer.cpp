@@ -59,6 +59,8 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& te
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     gl.EnableVertexAttribArray(shaders::kPosition);
     gl.VertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, position)));
+    gl.EnableVertexAttribArray(shaders::kKind);
+    gl.VertexAttribPointer(shaders::kKind, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, kind)));
     gl.EnableVertexAttribArray(shaders::kUv);
     gl.VertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
     gl.EnableVertexAttribArray(shaders::kColour);
@@ -75,17 +77,25 @@ UiRenderer::~UiRenderer() {
 
 int UiRenderer::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
-void UiRenderer::Push(GLuint texture, bool coverage, glm::vec3 position, glm::vec2 uv, const engine::Color& colour) {
+void UiRenderer::Push(Kind kind, GLuint picture, glm::vec3 position, glm::vec2 uv, const engine::Color& colour) {
     const auto index = static_cast<GLsizei>(vertices_.size());
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().coverage != coverage) {
-        batches_.push_back({texture, coverage, index, 0});
+    const bool needsPicture = kind == Kind::Picture;
+    if (batches_.empty() || (needsPicture && batches_.back().picture != 0 && batches_.back().picture != picture)) {
+        batches_.push_back({needsPicture ? picture : 0, index, 0});
+    } else if (needsPicture) {
+        batches_.back().picture = picture;
     }
-    vertices_.push_back({{position.x, position.y, position.z}, {uv.x, uv.y}, {colour.r, colour.g, colour.b, colour.a}});
+    vertices_.push_back({{position.x, position.y, position.z},
+                         static_cast<float>(kind),
+                         {uv.x, uv.y},
+                         {colour.r, colour.g, colour.b, colour.a}});
     ++batches_.back().count;
 }
 
 void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
     const GLuint texture = textures_.Get(item.picture, TextureCache::Wrap::Clamp);
+    // A plain colour samples nothing, so it never splits a run of another picture.
+    const Kind kind = texture == textures_.white() ? Kind::Colour : Kind::Picture;
     const glm::vec2 uvMin = item.uv.min(), uvMax = item.uv.max();
     std::vector<FillVertex> triangles;
     if (item.fillMethod == engine::FillMethod::Radial360 && item.fillAmount < 1.0f) {
@@ -95,7 +105,7 @@ void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
         // Linear fills arrive already cut into rect and uv.
         triangles = FillTriangles(item.rect.min(), item.rect.max(), uvMin, uvMax, Fill{});
     }
-    for (const FillVertex& v : triangles) Push(texture, false, {v.position, 0.0f}, v.uv, item.color);
+    for (const FillVertex& v : triangles) Push(kind, texture, {v.position, 0.0f}, v.uv, item.color);
 }
 
 void UiRenderer::AddText(const engine::UiDrawItem& item, std::string_view text) {
@@ -104,7 +114,7 @@ void UiRenderer::AddText(const engine::UiDrawItem& item, std::string_view text) 
         const glm::vec3 a(q.min, 0), b(q.max.x, q.min.y, 0), c(q.max, 0), d(q.min.x, q.max.y, 0);
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
         for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) {
-            Push(atlas_, true, p, uv, item.color);
+            Push(Kind::Glyph, 0, p, uv, item.color);
         }
     }
 }
@@ -121,7 +131,7 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_vie
         const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max), d = world({q.min.x, q.max.y});
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
         for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) {
-            Push(atlas_, true, p, uv, item.color);
+            Push(Kind::Glyph, 0, p, uv, item.color);
         }
     }
 }
@@ -134,15 +144,16 @@ void UiRenderer::Flush(const glm::mat4& transform) {
                    GL_STREAM_DRAW);
     program_->Use();
     program_->Set(program_->Location("uTransform"), transform);
-    program_->Set(program_->Location("uTexture"), 0);
-    const GLint coverage = program_->Location("uCoverage");
+    program_->Set(program_->Location("uPicture"), 0);
+    program_->Set(program_->Location("uGlyphs"), 1);
+    gl_.ActiveTexture(GL_TEXTURE1);
+    gl_.BindTexture(GL_TEXTURE_2D, atlas_);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.Disable(GL_CULL_FACE);
     for (const Batch& batch : batches_) {
-        gl_.BindTexture(GL_TEXTURE_2D, batch.texture);
-        program_->Set(coverage, batch.coverage ? 1 : 0);
+        gl_.BindTexture(GL_TEXTURE_2D, batch.picture != 0 ? batch.picture : textures_.white());
         gl_.DrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++drawCalls_;
     }

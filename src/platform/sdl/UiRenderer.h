@@ -16,7 +16,7 @@ struct DrawCamera;
 namespace platform::sdl {
 
 // Draws the UI draw list over the 3D view: quads (pictures, colours, fills) and text in list order,
-// consecutive items with the same texture in one draw; and 3D labels facing a camera.
+// one draw for each run of items that needs no other picture; and 3D labels facing a camera.
 class UiRenderer {
 public:
     // None, with a log line, when the shader does not build.
@@ -31,21 +31,22 @@ private:
     UiRenderer(const GlApi& gl, TextureCache& textures, const FontAtlas& font)
         : gl_(gl), textures_(textures), font_(font) {}
 
+    enum class Kind { Picture = 0, Glyph = 1, Colour = 2 };
     struct Vertex {
         float position[3];
+        float kind;
         float uv[2];
         float colour[4];
     };
     struct Batch {
-        GLuint texture;
-        bool coverage;
+        GLuint picture;  // 0 while no vertex of the run needs one
         GLsizei first;
         GLsizei count;
     };
     void AddQuad(const engine::UiDrawItem& item);
     void AddText(const engine::UiDrawItem& item, std::string_view text);
     void AddWorldText(const engine::WorldTextItem& item, std::string_view text, glm::vec3 right, glm::vec3 up);
-    void Push(GLuint texture, bool coverage, glm::vec3 position, glm::vec2 uv, const engine::Color& colour);
+    void Push(Kind kind, GLuint picture, glm::vec3 position, glm::vec2 uv, const engine::Color& colour);
     void Flush(const glm::mat4& transform);
 
     const GlApi& gl_;
