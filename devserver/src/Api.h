@@ -80,6 +80,9 @@ struct Route {
     Method method;
     bool authorised;
     Handler handler;
+    // The record's `data` is an integer: a refusal carries 0 there, as a null would make the whole
+    // reply unreadable to a strict client, which then cannot see the refusal's code.
+    bool integerData = false;
 };
 
 std::vector<Route> systemRoutes();

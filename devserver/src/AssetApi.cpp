@@ -242,7 +242,7 @@ std::vector<Route> assetRoutes() {
         {"withdraw:queryFee", Method::Get, true, queryFee},
         {"withdraw:apply", Method::Post, true, apply},
         {"withdraw:userRecords", Method::Get, true, userRecords},
-        {"withdraw:updateUnread", Method::Post, true, updateUnread},
+        {"withdraw:updateUnread", Method::Post, true, updateUnread, true},
     };
 }
 

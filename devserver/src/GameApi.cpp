@@ -85,8 +85,8 @@ std::vector<Route> gameRoutes() {
     return {
         {"game:getUsingHippo", Method::Get, true, getUsingHippo},
         {"game:setUsingHippo", Method::Post, true, setUsingHippo},
-        {"game:earnedCalculation", Method::Post, true, earnedCalculation},
-        {"game:stamina", Method::Get, true, stamina},
+        {"game:earnedCalculation", Method::Post, true, earnedCalculation, true},
+        {"game:stamina", Method::Get, true, stamina, true},
         {"nfts:myHippos", Method::Get, true, myHippos},
     };
 }

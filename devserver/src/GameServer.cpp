@@ -178,6 +178,9 @@ void GameServer::dispatch(const Route& route, const httplib::Request& req, httpl
             reply = route.handler(ctx);
         }
     }
+    if (route.integerData && reply.body["data"].is_null()) {
+        reply.body["data"] = 0;
+    }
     if (wrongType) {
         // `code` must be a string; a number makes the whole reply unreadable for the client.
         reply.body["code"] = 200;

@@ -161,8 +161,8 @@ Reply profile(Context& ctx) {
 std::vector<Route> userRoutes() {
     return {
         {"user:emailLogin", Method::Post, false, emailLogin},
-        {"user:modifyName", Method::Post, true, modifyName},
-        {"user:bindEmail", Method::Post, true, bindEmail},
+        {"user:modifyName", Method::Post, true, modifyName, true},
+        {"user:bindEmail", Method::Post, true, bindEmail, true},
         {"user:sendVerifyCode", Method::Get, true, sendVerifyCode},
         {"user:setAvatar", Method::Post, true, setAvatar},
         {"user:avatarList", Method::Get, true, avatarList},

@@ -56,7 +56,9 @@ TEST_F(GameTest, ClearedLevelEarnsWithinEfficiencyAndCostsOneStamina) {
 
 TEST_F(GameTest, OutOfStaminaIsSD072AndThePotionRestoresIt) {
     ctl({"hippo", "edit", "--id", std::to_string(hippoId()), "--stamina", "0"});
-    EXPECT_EQ(post("game:earnedCalculation")["code"], "SD072");
+    const Json refused = post("game:earnedCalculation");
+    EXPECT_EQ(refused["code"], "SD072");
+    EXPECT_EQ(refused["data"], 0) << "an integer record gets no null";
     const Json potion = product("Potion Of Stamina");
     ASSERT_TRUE(potion.is_object());
     EXPECT_EQ(potion["coolDownTime"]["unit"], "") << "no cool-down before the first purchase";
