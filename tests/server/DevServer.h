@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/Settings.h"
 
@@ -65,7 +68,44 @@ public:
 
     const engine::Settings& settings() const { return settings_; }
 
+    // `devserver ctl --data-dir DIR args...`: its standard output, or none when it refused.
+    template <class... Args>
+    std::optional<std::string> Ctl(const Args&... args) const {
+        return RunCtl({std::string(args)...});
+    }
+
 private:
+    std::optional<std::string> RunCtl(std::vector<std::string> args) const {
+        int out[2];
+        if (pipe(out) != 0) return std::nullopt;
+        args.insert(args.begin(), {DEVSERVER_BIN, "ctl", "--data-dir", dir_.string()});
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        std::string text;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = read(out[0], chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            text.append(chunk, static_cast<std::size_t>(n));
+        }
+        close(out[0]);
+        if (rc != 0) return std::nullopt;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+        return text;
+    }
+
     std::filesystem::path dir_;
     pid_t pid_ = -1;
     engine::Settings settings_;

@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "sdk/EventJournal.h"
-#include "server/ClientEngine.h"
-#include "server/DevServer.h"
+#include "server/DevServerTest.h"
 #include "server/NFTConfig.h"
 #include "server/NFTServer.h"
 #include "server/api/Config.h"
@@ -21,59 +20,8 @@ namespace {
 
 using namespace NFT::API;
 
-// Waits for one operation's callback and hands back its record.
-template <class R>
-struct Answer {
-    bool done = false;
-    std::optional<R> record;
-    Callback<R> callback() {
-        return [this](std::optional<R> r) {
-            record = std::move(r);
-            done = true;
-        };
-    }
-};
-
-class DevServerFlowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        server_ = std::make_unique<DevServer>(serverDir_.path());
-        ASSERT_TRUE(server_->Start()) << "devserver did not start";
-        engine::Log::ClearMemory();
-        Restart();
-    }
-
-    // A new run of the client over the same data folder.
-    void Restart() {
-        client_.reset();
-        client_ = std::make_unique<ClientEngine>(server_->settings(), clientDir_.path());
-    }
-
-    template <class R>
-    std::optional<R> Wait(Answer<R>& answer) {
-        EXPECT_TRUE(client_->RunUntil([&] { return answer.done; })) << "no answer";
-        return answer.record;
-    }
-
-    std::optional<WalletRegisterResult> Register() {
-        Answer<WalletRegisterResult> answer;
-        Wallet::Instance().Wallet_Register(NFTConfig::Instance().Id(), answer.callback());
-        return Wait(answer);
-    }
-
-    std::optional<WalletLoginResult> Login(const std::string& words) {
-        Answer<WalletLoginResult> answer;
-        Wallet::Instance().Wallet_Login(words, answer.callback());
-        return Wait(answer);
-    }
-
-    std::optional<std::string> StoredWalletValue() { return client_->store().Get(NFTServer::kWalletDataKey); }
-
-    TempFolder serverDir_;
-    TempFolder clientDir_;
-    std::unique_ptr<DevServer> server_;
-    std::unique_ptr<ClientEngine> client_;
-};
+// The registration, login and read flows.
+class DevServerFlowTest : public DevServerTest {};
 
 TEST_F(DevServerFlowTest, RegistrationStoresTheWalletProtectedAndItLogsInAfterARestart) {
     const auto registered = Register();
