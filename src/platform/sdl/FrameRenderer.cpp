@@ -21,15 +21,22 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const GlApi& gl, const std:
     r->scene_ = SceneRenderer::Create(gl, *r->textures_);
     r->ui_ = UiRenderer::Create(gl, *r->textures_, *r->font_);
     if (!r->scene_ || !r->ui_) return nullptr;
-    r->framebuffer_ = std::make_unique<Framebuffer>(gl);
     return r;
 }
 
 FrameRenderer::~FrameRenderer() = default;
 
-bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size) {
-    if (!framebuffer_->Resize(size)) return false;
-    framebuffer_->Bind();
+engine::Picture FrameRenderer::Read() const { return framebuffer_ ? framebuffer_->Read() : engine::Picture{}; }
+
+bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target target) {
+    if (target == Target::Picture) {
+        if (!framebuffer_) framebuffer_ = std::make_unique<Framebuffer>(gl_);
+        if (!framebuffer_->Resize(size)) return false;
+        framebuffer_->Bind();
+    } else {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl_.Viewport(0, 0, size.x, size.y);
+    }
     gl_.DepthMask(GL_TRUE);
     gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

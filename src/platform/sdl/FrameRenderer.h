@@ -17,18 +17,21 @@ class Engine;
 
 namespace platform::sdl {
 
-// Draws what an engine shows (every camera's 3D view, 3D labels, then the UI) into its framebuffer.
-// The window presents that framebuffer and screenshots read it, so both show the same pixels.
+// Draws what an engine shows (every camera's 3D view, 3D labels, then the UI) straight into the
+// window, or into a framebuffer object for a screenshot: reading that back gives the same pixels on
+// every video path, and the window's frames cost no extra copy.
 class FrameRenderer {
 public:
     // None, with a log line, when the font or a shader is missing. Needs a current GL ES 3 context.
     static std::unique_ptr<FrameRenderer> Create(const GlApi& gl, const std::filesystem::path& fontFile);
     ~FrameRenderer();
 
-    // Renders the engine's current state at the given pixel size; false when the framebuffer fails.
-    bool Render(engine::Engine& engine, glm::ivec2 size);
-    const Framebuffer& framebuffer() const { return *framebuffer_; }
-    engine::Picture Read() const { return framebuffer_->Read(); }
+    enum class Target { Window, Picture };
+    // Renders the engine's current state at the given pixel size into the current window or the
+    // picture framebuffer; false when the framebuffer fails.
+    bool Render(engine::Engine& engine, glm::ivec2 size, Target target);
+    // The picture framebuffer's pixels; empty (0 x 0) before anything was rendered into it.
+    engine::Picture Read() const;
     // Draw calls of the last Render.
     int drawCalls() const { return drawCalls_; }
 
@@ -40,7 +43,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<Framebuffer> framebuffer_;
+    std::unique_ptr<Framebuffer> framebuffer_;  // made for the first screenshot
     engine::Scene3dDrawList sceneList_;
     engine::UiDrawList uiList_;
     int drawCalls_ = 0;

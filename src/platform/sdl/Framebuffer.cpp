@@ -63,11 +63,4 @@ engine::Picture Framebuffer::Read() const {
     return picture;
 }
 
-void Framebuffer::BlitToWindow(glm::ivec2 windowSize) const {
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl_.BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 }  // namespace platform::sdl

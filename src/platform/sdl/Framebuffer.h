@@ -6,7 +6,7 @@
 
 namespace platform::sdl {
 
-// The framebuffer object every frame is drawn into: colour RGBA8 and depth. Reading it back gives
+// The framebuffer object screenshots are drawn into: colour RGBA8 and depth. Reading it back gives
 // the same pixels on every video path (window, Xvfb, offscreen), which the default framebuffer does not.
 class Framebuffer {
 public:
@@ -21,8 +21,6 @@ public:
     glm::ivec2 size() const { return size_; }
     // The colour pixels, rows top to bottom.
     engine::Picture Read() const;
-    // Copies the colour pixels 1:1 to the window's framebuffer.
-    void BlitToWindow(glm::ivec2 windowSize) const;
 
 private:
     void Release();

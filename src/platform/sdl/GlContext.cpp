@@ -28,13 +28,12 @@ bool InitVideo(bool offscreen) {
     return true;
 }
 
-void RequestEs3() {
+void RequestEs3(int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Depth lives in the offscreen framebuffer the frame is drawn into, not in the window's.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
@@ -42,7 +41,7 @@ void RequestEs3() {
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     if (!InitVideo(options.offscreen)) return nullptr;
-    RequestEs3();
+    RequestEs3(options.depthBits);
     std::unique_ptr<GlContext> result(new GlContext());
     result->offscreen_ = options.offscreen;
     Uint32 flags = SDL_WINDOW_OPENGL | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
@@ -86,6 +85,11 @@ glm::ivec2 GlContext::drawableSize() const {
 
 void GlContext::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
-void GlContext::Swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::Swap() {
+    // An offscreen surface's swap neither shows nor waits for anything; finishing the frame paces it
+    // the way a window's swap does.
+    if (offscreen_) gl_.Finish();
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace platform::sdl

@@ -15,6 +15,9 @@ struct GlContextOptions {
     // Offscreen: SDL's offscreen video driver (EGL without any display server), hidden surface.
     bool offscreen = false;
     bool vsync = true;
+    // Depth bits of the window's own framebuffer: frames drawn straight into it need them, a context
+    // that only draws into framebuffer objects does not.
+    int depthBits = 0;
 };
 
 // An SDL window (or offscreen surface) with a current GL ES 3.0 context and its loaded entry points.

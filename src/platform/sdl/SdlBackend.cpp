@@ -34,6 +34,7 @@ bool SdlBackend::Attach(engine::Engine& engine) {
         options.size = options_.windowSize;
         options.vsync = options_.vsync;
         options.offscreen = options_.offscreen;
+        options.depthBits = 24;
         context_ = GlContext::Create(options);
         if (!context_) return false;
         renderer_ = FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);
@@ -61,22 +62,21 @@ bool SdlBackend::PumpEvents(engine::Engine& engine) {
     return open;
 }
 
-bool SdlBackend::Render(engine::Engine& engine) {
+bool SdlBackend::Render(engine::Engine& engine, FrameRenderer::Target target) {
     if (!renderer_) return false;
     context_->MakeCurrent();
-    return renderer_->Render(engine, context_->drawableSize());
+    return renderer_->Render(engine, context_->drawableSize(), target);
 }
 
 void SdlBackend::Present(engine::Engine& engine) {
-    if (!Render(engine)) return;
-    renderer_->framebuffer().BlitToWindow(context_->drawableSize());
+    if (!Render(engine, FrameRenderer::Target::Window)) return;
     context_->Swap();
     ++presented_;
     pacer_.WaitForCap();
 }
 
 bool SdlBackend::WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
-    if (!Render(engine)) {
+    if (!Render(engine, FrameRenderer::Target::Picture)) {
         engine::Log::Error("screenshot " + file.string() + ": the window cannot render");
         return false;
     }

@@ -21,7 +21,8 @@ struct SdlBackendOptions {
 };
 
 // The desktop front end: a resizable SDL window with a GL ES 3 context, its events as pointer input,
-// SDL clipboard, browser and audio, and frames drawn into a framebuffer then shown (vsync and fps cap).
+// SDL clipboard, browser and audio, and frames drawn straight into the window (vsync and fps cap);
+// screenshots are drawn into a framebuffer object and read from there.
 class SdlBackend : public engine::Backend {
 public:
     explicit SdlBackend(SdlBackendOptions options = {});
@@ -41,7 +42,7 @@ public:
     long long presentedFrames() const { return presented_; }
 
 private:
-    bool Render(engine::Engine& engine);
+    bool Render(engine::Engine& engine, FrameRenderer::Target target);
 
     SdlBackendOptions options_;
     std::unique_ptr<GlContext> context_;

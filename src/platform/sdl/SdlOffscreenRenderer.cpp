@@ -33,7 +33,7 @@ engine::Picture SdlOffscreenRenderer::Capture(engine::Engine& engine) {
     context_->MakeCurrent();
     const engine::Input* input = engine.GetSystem<engine::Input>();
     const glm::ivec2 size = input != nullptr ? input->screenSize() : glm::ivec2(1080, 1920);
-    if (!renderer_->Render(engine, size)) return {};
+    if (!renderer_->Render(engine, size, FrameRenderer::Target::Picture)) return {};
     return renderer_->Read();
 }
 
