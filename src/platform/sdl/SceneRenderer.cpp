@@ -115,18 +115,29 @@ void SceneRenderer::CollectBatches(const engine::Scene3dDrawList& list, const en
     }
 }
 
-void SceneRenderer::UseMeshProgram(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera) {
-    mesh_->Use();
-    mesh_->Set(mesh_->Location("uViewProjection"), camera.projection * camera.view);
-    mesh_->Set(mesh_->Location("uCameraPosition"), camera.position);
-    mesh_->Set(mesh_->Location("uSunDirection"), env.sunDirection);
-    mesh_->Set(mesh_->Location("uSunColour"), Rgb(env.sunColor) * env.sunIntensity);
-    mesh_->Set(mesh_->Location("uAmbient"), Rgb(env.ambient));
-    mesh_->Set(mesh_->Location("uFog"), glm::vec4(env.fog ? 1.0f : 0.0f, env.fogStart, env.fogEnd, 0.0f));
-    mesh_->Set(mesh_->Location("uFogColour"), Rgb(env.fogColor));
-    mesh_->Set(mesh_->Location("uTexture"), 0);
+const ShaderProgram* SceneRenderer::MeshProgram(bool textured) {
+    if (!textured) return mesh_.get();
+    // Made on first use, like the sky picture program: only textured materials need it.
+    if (!texturedMesh_ && !texturedMeshFailed_) {
+        texturedMesh_ =
+            ShaderProgram::Create(gl_, "textured mesh", shaders::kMeshVertex, shaders::kMeshTexturedFragment, {});
+        texturedMeshFailed_ = !texturedMesh_;
+    }
+    return texturedMesh_ ? texturedMesh_.get() : mesh_.get();
+}
+
+void SceneRenderer::UseMeshProgram(const ShaderProgram& program, const engine::Scene3dEnvironment& env,
+                                   const engine::DrawCamera& camera) {
+    program.Use();
+    program.Set(program.Location("uViewProjection"), camera.projection * camera.view);
+    program.Set(program.Location("uCameraPosition"), camera.position);
+    program.Set(program.Location("uSunDirection"), env.sunDirection);
+    program.Set(program.Location("uSunColour"), Rgb(env.sunColor) * env.sunIntensity);
+    program.Set(program.Location("uAmbient"), Rgb(env.ambient));
+    program.Set(program.Location("uFog"), glm::vec4(env.fog ? 1.0f : 0.0f, env.fogStart, env.fogEnd, 0.0f));
+    program.Set(program.Location("uFogColour"), Rgb(env.fogColor));
+    program.Set(program.Location("uTexture"), 0);
     gl_.ActiveTexture(GL_TEXTURE0);
-    texturedLocation_ = mesh_->Location("uTextured");
 
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
@@ -135,13 +146,19 @@ void SceneRenderer::UseMeshProgram(const engine::Scene3dEnvironment& env, const 
     gl_.FrontFace(GL_CCW);
 }
 
-void SceneRenderer::DrawBatches(size_t first, size_t last) {
+void SceneRenderer::DrawBatches(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera, size_t first,
+                                size_t last) {
+    const ShaderProgram* current = nullptr;
     for (size_t b = first; b < last; ++b) {
         const Batch& batch = batches_[b];
         const GpuMesh* mesh = meshes_[static_cast<size_t>(batch.mesh)].get();
         if (mesh == nullptr) continue;
+        const ShaderProgram* program = MeshProgram(batch.texture != textures_.white());
+        if (program != current) {
+            UseMeshProgram(*program, env, camera);
+            current = program;
+        }
         gl_.BindTexture(GL_TEXTURE_2D, batch.texture);
-        mesh_->Set(texturedLocation_, batch.texture == textures_.white() ? 0 : 1);
         mesh->DrawInstanced(instanceBuffer_, batch.first * sizeof(MeshInstance), batch.count);
         ++drawCalls_;
     }
@@ -182,19 +199,15 @@ void SceneRenderer::DrawMeshes(const engine::Scene3dEnvironment& env, const engi
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(MeshInstance)),
                    instances_.data(), GL_STREAM_DRAW);
 
-    UseMeshProgram(env, camera);
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
-    DrawBatches(0, firstTransparent);
-    if (camera.clearFlags == engine::CameraClear::Skybox) {
-        DrawSky(env, camera);
-        UseMeshProgram(env, camera);
-    }
+    DrawBatches(env, camera, 0, firstTransparent);
+    if (camera.clearFlags == engine::CameraClear::Skybox) DrawSky(env, camera);
 
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);
-    DrawBatches(firstTransparent, batches_.size());
+    DrawBatches(env, camera, firstTransparent, batches_.size());
     gl_.DepthMask(GL_TRUE);
     gl_.Disable(GL_BLEND);
 }

@@ -35,12 +35,17 @@ private:
     void DrawSky(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera);
     void CollectBatches(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera, bool transparent);
     void DrawMeshes(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera, size_t firstTransparent);
-    void UseMeshProgram(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera);
-    void DrawBatches(size_t first, size_t last);
+    const ShaderProgram* MeshProgram(bool textured);
+    void UseMeshProgram(const ShaderProgram& program, const engine::Scene3dEnvironment& env,
+                        const engine::DrawCamera& camera);
+    void DrawBatches(const engine::Scene3dEnvironment& env, const engine::DrawCamera& camera, size_t first,
+                     size_t last);
 
     const GlApi& gl_;
     TextureCache& textures_;
     std::unique_ptr<ShaderProgram> mesh_;
+    std::unique_ptr<ShaderProgram> texturedMesh_;
+    bool texturedMeshFailed_ = false;
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShaderProgram> skyPicture_;
     bool skyPictureFailed_ = false;
@@ -51,7 +56,6 @@ private:
     std::vector<Batch> batches_;
     std::vector<size_t> order_;
     std::vector<float> keys_;
-    GLint texturedLocation_ = -1;
     int drawCalls_ = 0;
 };
 

@@ -51,16 +51,27 @@ void main() {
 }
 )";
 
+// Untextured and textured meshes have programs of their own: a software rasteriser runs both sides
+// of a branch, so a texture lookup behind a condition would still cost every pixel.
 inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vScale;
+in vec3 vFog;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(vScale.rgb + vFog, vScale.a);
+}
+)";
+
+inline constexpr const char* kMeshTexturedFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vScale;
 in vec3 vFog;
 uniform sampler2D uTexture;
-uniform int uTextured;  // untextured meshes skip the sample
 out vec4 fragColour;
 void main() {
-    vec4 albedo = uTextured == 1 ? texture(uTexture, vUv) : vec4(1.0);
+    vec4 albedo = texture(uTexture, vUv);
     fragColour = vec4(albedo.rgb * vScale.rgb + vFog, albedo.a * vScale.a);
 }
 )";
