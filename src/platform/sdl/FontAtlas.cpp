@@ -61,10 +61,11 @@ bool FontAtlas::Bake() {
     descent_ = -descent * scale_;
     lineHeight_ = (ascent - descent + gap) * scale_;
 
-    pixels_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    pixels_.assign(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
     stbtt_pack_context pack;
-    // Padding keeps neighbours apart down to the mipmap levels small text samples.
-    if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasSize, kAtlasSize, 0, 4, nullptr) == 0) return false;
+    // One texel of padding keeps bilinear samples from reaching a neighbour.
+    if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasWidth, kAtlasHeight, 0, 1, nullptr) == 0) return false;
+    bool packedAll = true;
     std::vector<stbtt_packedchar> chars;
     for (const CodeRange& range : kRanges) {
         std::vector<stbtt_packedchar> packed(range.count);
@@ -73,14 +74,15 @@ bool FontAtlas::Bake() {
         pr.first_unicode_codepoint_in_range = static_cast<int>(range.first);
         pr.num_chars = range.count;
         pr.chardata_for_range = packed.data();
-        stbtt_PackFontRanges(&pack, ttf_.data(), 0, &pr, 1);
+        packedAll = stbtt_PackFontRanges(&pack, ttf_.data(), 0, &pr, 1) == 1 && packedAll;
         for (int i = 0; i < range.count; ++i) {
             const char32_t cp = range.first + static_cast<char32_t>(i);
             if (cp != U' ' && stbtt_FindGlyphIndex(&font, static_cast<int>(cp)) == 0) continue;
             const stbtt_packedchar& c = packed[i];
             Glyph g;
-            g.uvMin = glm::vec2(c.x0, c.y0) / static_cast<float>(kAtlasSize);
-            g.uvMax = glm::vec2(c.x1, c.y1) / static_cast<float>(kAtlasSize);
+            const glm::vec2 atlasSize(kAtlasWidth, kAtlasHeight);
+            g.uvMin = glm::vec2(c.x0, c.y0) / atlasSize;
+            g.uvMax = glm::vec2(c.x1, c.y1) / atlasSize;
             g.offsetMin = {c.xoff, c.yoff};
             g.offsetMax = {c.xoff2, c.yoff2};
             g.advance = c.xadvance;
@@ -88,6 +90,7 @@ bool FontAtlas::Bake() {
         }
     }
     stbtt_PackEnd(&pack);
+    if (!packedAll) engine::Log::Warning("font: the glyph atlas is full, some glyphs are missing");
     auto question = glyphs_.find(U'?');
     if (question == glyphs_.end()) return false;
     missing_ = question->second;

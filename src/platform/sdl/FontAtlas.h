@@ -15,8 +15,9 @@ struct Glyph {
     float advance = 0.0f;
 };
 
-// A TrueType font rasterised once into an 8-bit coverage atlas (anti-aliased at any size through
-// mipmapped sampling), with the metrics text layout needs.
+// A TrueType font rasterised once into an 8-bit coverage atlas, with the metrics text layout needs.
+// The bake size is near the sizes game text is drawn at in a phone-sized window, so bilinear sampling
+// without mipmaps keeps glyphs smooth and the atlas small.
 class FontAtlas {
 public:
     // None, with a log line, when the file cannot be read or is no font.
@@ -24,8 +25,9 @@ public:
     static std::unique_ptr<FontAtlas> FromBytes(std::vector<uint8_t> ttf);
     ~FontAtlas();
 
-    static constexpr float kBakeSize = 48.0f;
-    static constexpr int kAtlasSize = 1024;
+    static constexpr float kBakeSize = 32.0f;
+    static constexpr int kAtlasWidth = 1024;
+    static constexpr int kAtlasHeight = 512;
 
     // The glyph for a code point; the replacement glyph ('?') when the font lacks it.
     const Glyph& glyph(char32_t codepoint) const;
