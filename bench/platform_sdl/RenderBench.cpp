@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/sdl/GlContext.h"
+#include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/SdlBackend.h"
 
 extern char** environ;
@@ -146,6 +147,34 @@ int BareWindowChild() {
     return 0;
 }
 
+// A bare window that draws one triangle with the simplest shader: what any drawing costs on the
+// software rasteriser (its shader compiler and code), beyond a window that only clears.
+int OneTriangleChild() {
+    platform::sdl::GlContextOptions options;
+    options.size = kWindow;
+    options.offscreen = true;
+    auto context = platform::sdl::GlContext::Create(options);
+    if (!context) return 1;
+    const platform::sdl::GlApi& gl = context->gl();
+    auto program = platform::sdl::ShaderProgram::Create(gl, "triangle",
+        "#version 300 es\nvoid main() { gl_Position = vec4(float(gl_VertexID & 1), float(gl_VertexID >> 1), 0, 1); }",
+        "#version 300 es\nprecision mediump float; out vec4 c; void main() { c = vec4(1, 0, 0, 1); }", {});
+    if (!program) return 1;
+    GLuint vertexArray = 0;
+    gl.GenVertexArrays(1, &vertexArray);
+    gl.BindVertexArray(vertexArray);
+    program->Use();
+    for (int i = 0; i < 30; ++i) {
+        gl.ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+        context->Swap();
+    }
+    gl.Finish();
+    fmt::print("{}\n", PeakRssKb());
+    return 0;
+}
+
 // Renders the benchmark scene once into a PNG, to look at.
 int Screenshot(const char* file) {
     engine::Engine engine;
@@ -211,16 +240,18 @@ std::string RunChild(const char* mode, double* elapsedMs) {
 }
 
 void BM_PeakMemory(benchmark::State& state) {
-    long bare = 0, game = 0;
+    long bare = 0, triangle = 0, game = 0;
     for (auto _ : state) {
         bare = std::atol(RunChild("--child=bare", nullptr).c_str());
+        triangle = std::atol(RunChild("--child=one-triangle", nullptr).c_str());
         game = std::atol(RunChild("--child=game", nullptr).c_str());
     }
-    if (bare <= 0 || game <= 0) {
+    if (bare <= 0 || triangle <= 0 || game <= 0) {
         state.SkipWithError("a child run failed");
         return;
     }
     state.counters["bare_window_MB"] = bare / 1024.0;
+    state.counters["one_triangle_MB"] = triangle / 1024.0;
     state.counters["game_MB"] = game / 1024.0;
     state.counters["ratio"] = static_cast<double>(game) / static_cast<double>(bare);
 }
@@ -245,6 +276,7 @@ BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--child=bare") == 0) return BareWindowChild();
+    if (argc == 2 && std::strcmp(argv[1], "--child=one-triangle") == 0) return OneTriangleChild();
     if (argc == 2 && std::strcmp(argv[1], "--child=game") == 0) return GameChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--child=first-frame") == 0) return GameChild(true);
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
