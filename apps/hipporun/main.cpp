@@ -23,6 +23,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const engine::AppOptions& options) 
         if (platform::sdl::SdlBackend::DisplayAvailable()) {
             platform::sdl::SdlBackendOptions desktop;
             desktop.fpsCap = options.framesPerSecond;
+            desktop.windowSize = options.windowSize;
             return std::make_unique<platform::sdl::SdlBackend>(desktop);
         }
         engine::Log::Warning("hipporun: no display to open a window on; running headless");

@@ -1,6 +1,7 @@
 #include "engine/app/AppOptions.h"
 
 #include <charconv>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -54,7 +55,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
     auto* seedOption = app.add_option("--seed", seed, "seed of the game's random source");
     app.add_option("--fps", options.framesPerSecond, "frames per second (headless: fixed; desktop: cap)")
         ->check(CLI::Range(1, 1000));
-    app.add_option("--size", size, "screen size WxH (headless)");
+    app.add_option("--size", size, "window size WxH (headless: the screen size)");
+    std::vector<std::string> screenshotAt;
+    app.add_option("--screenshot-at", screenshotAt, "SECONDS FILE: write a PNG at that game time")->expected(2);
     app.add_option("--platform", platformKind, "platform the game believes it runs on")
         ->check(CLI::IsMember({"android", "ios", "other"}));
     app.add_option("--frames", options.frames, "headless without a script: frames to run (0: no limit)")
@@ -81,6 +84,16 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
         const auto parsed = ParseScreenSize(size);
         if (!parsed) return fail("--size must be WIDTHxHEIGHT, for example 1080x1920");
         options.screenSize = *parsed;
+        options.windowSize = *parsed;
+    }
+    if (!screenshotAt.empty()) {
+        const std::string& seconds = screenshotAt[0];
+        double value = -1.0;
+        const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+        if (ec != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0.0) || screenshotAt[1].empty()) {
+            return fail("--screenshot-at needs SECONDS (0 or more) and a FILE, for example --screenshot-at 2.5 shot.png");
+        }
+        options.screenshotAt = AppOptions::TimedScreenshot{value, screenshotAt[1]};
     }
     if (!test.empty()) {
         options.settings.test = ParseFlagText(test);

@@ -21,7 +21,16 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     // Headless: the fixed frame rate. Desktop: the cap.
     int framesPerSecond = 60;
+    // Headless: the screen. Desktop: the window's size is windowSize (--size sets both).
     glm::ivec2 screenSize{1080, 1920};
+    glm::ivec2 windowSize{540, 960};
+    // --screenshot-at SECONDS FILE: a PNG of the frame at that game time. Headless without a script
+    // the run ends after it; a window keeps running.
+    struct TimedScreenshot {
+        double seconds = 0.0;
+        std::filesystem::path file;
+    };
+    std::optional<TimedScreenshot> screenshotAt;
     // The phone platform the game believes it runs on (tests reach the Android and iOS branches).
     PlatformKind platformKind = PlatformKind::Other;
     // Headless without a script: how many frames to run (0: until stopped). The desktop runs until closed.

@@ -98,14 +98,29 @@ bool Application::Step() {
     }
     engine_->RunFrame(frameSeconds_);
     backend_.Present(*engine_);
+    TakeDueScreenshot();
     return true;
+}
+
+void Application::TakeDueScreenshot() {
+    if (!options_.screenshotAt || screenshotWritten_) return;
+    // Summed frame times land a hair below whole seconds: a small tolerance keeps the frame exact.
+    const double now = engine_->time().time;
+    if (now + 1e-6 < options_.screenshotAt->seconds) return;
+    screenshotWritten_ = backend_.WriteScreenshot(*engine_, options_.screenshotAt->file);
+    if (*screenshotWritten_) {
+        Log::Info("hipporun: screenshot " + options_.screenshotAt->file.string() + " at " + std::to_string(now) + " s");
+    }
 }
 
 int Application::Run() {
     if (!started_) return 2;
-    const long long limit = options_.headless ? options_.frames : 0;
+    // Headless, a timed screenshot ends the run instead of the frame count.
+    const bool untilScreenshot = options_.headless && options_.screenshotAt;
+    const long long limit = options_.headless && !untilScreenshot ? options_.frames : 0;
     for (long long frame = 0; limit == 0 || frame < limit; ++frame) {
         if (!Step()) break;
+        if (untilScreenshot && screenshotWritten_) return *screenshotWritten_ ? 0 : 1;
     }
     return 0;
 }

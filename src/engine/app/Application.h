@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Backend.h"
@@ -30,7 +31,8 @@ public:
     bool Start(const EnvironmentLookup& environment = ProcessEnvironment());
     // One frame. False when the backend was closed.
     bool Step();
-    // Frames until the backend closes or, headless, the --frames count is reached. The exit code.
+    // Frames until the backend closes or, headless, the --frames count is reached (or, with
+    // --screenshot-at, the screenshot is written: exit code 1 when it could not be). The exit code.
     int Run();
 
     // Whole frames that cover `seconds` of game time at the backend's frame length.
@@ -52,6 +54,7 @@ public:
 private:
     bool PrepareDataDir();
     void AddSystems();
+    void TakeDueScreenshot();
 
     AppOptions options_;
     Backend& backend_;
@@ -63,6 +66,7 @@ private:
     bool started_ = false;
     bool settleRequests_ = false;
     GameSetup gameSetup_;
+    std::optional<bool> screenshotWritten_;  // set once the --screenshot-at time has come
 };
 
 }  // namespace engine
