@@ -14,6 +14,8 @@ struct ServeOptions {
     std::string host = "127.0.0.1";
     int port = 0;
     bool logRequests = false;
+    // Tests: end when the process that started us ends, even if it crashed without stopping us.
+    bool exitWithParent = false;
 };
 
 class GameServer {

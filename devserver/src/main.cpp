@@ -11,13 +11,20 @@
 #include <cstdio>
 #include <thread>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace devserver;
 
 namespace {
 
 int serve(const std::string& dataDir, const ServeOptions& options) {
+    if (options.exitWithParent) {
+        const pid_t parent = getppid();
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) return 1;  // the parent is already gone
+    }
     const DataDir dir(dataDir);
     if (!dir.ensure()) {
         return 1;
@@ -102,6 +109,7 @@ int main(int argc, char** argv) {
     serveCmd->add_option("--host", options.host, "address to bind")->capture_default_str();
     serveCmd->add_option("--port", options.port, "port, 0 picks a free one")->capture_default_str()->check(CLI::Range(0, 65535));
     serveCmd->add_flag("--log-requests", options.logRequests, "one log line per request (path, code, time)");
+    serveCmd->add_flag("--exit-with-parent", options.exitWithParent, "stop when the starting process ends (tests)");
 
     auto* ctl = app.add_subcommand("ctl", "steer a running or stopped server");
     ctl->add_option("--data-dir", dataDir, "state folder")->required();

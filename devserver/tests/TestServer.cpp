@@ -170,7 +170,8 @@ void TestServer::start() {
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
     const std::string dir = dir_.string();
-    std::vector<const char*> argv = {DEVSERVER_BIN, "serve", "--data-dir", dir.c_str(), "--port", "0", nullptr};
+    std::vector<const char*> argv = {DEVSERVER_BIN, "serve", "--data-dir", dir.c_str(), "--port", "0",
+                                     "--exit-with-parent", nullptr};
     ASSERT_EQ(posix_spawn(&pid_, DEVSERVER_BIN, &actions, nullptr, const_cast<char**>(argv.data()), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);
