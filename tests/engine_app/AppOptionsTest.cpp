@@ -35,6 +35,21 @@ TEST(AppOptions, ReadsTheRunOptions) {
     EXPECT_EQ(plain.options->screenSize, glm::ivec2(1080, 1920));
 }
 
+TEST(AppOptions, SizeSetsWindowAndScreenAndScreenshotAtTakesTimeAndFile) {
+    const CommandLine sized = Parse({"--size", "720x1280", "--screenshot-at", "2.5", "/tmp/at.png"});
+    ASSERT_TRUE(sized.options) << sized.message;
+    EXPECT_EQ(sized.options->windowSize, glm::ivec2(720, 1280));
+    EXPECT_EQ(sized.options->screenSize, glm::ivec2(720, 1280));
+    ASSERT_TRUE(sized.options->screenshotAt);
+    EXPECT_DOUBLE_EQ(sized.options->screenshotAt->seconds, 2.5);
+    EXPECT_EQ(sized.options->screenshotAt->file, std::filesystem::path("/tmp/at.png"));
+
+    const CommandLine plain = Parse({});
+    ASSERT_TRUE(plain.options);
+    EXPECT_EQ(plain.options->windowSize, glm::ivec2(540, 960)) << "a portrait window by default";
+    EXPECT_FALSE(plain.options->screenshotAt);
+}
+
 TEST(AppOptions, RefusesBadOptionsWithExitCode2) {
     const std::vector<std::vector<const char*>> cases = {
         {"--script", "a.txt"},  // scripts run headless only
@@ -47,6 +62,8 @@ TEST(AppOptions, RefusesBadOptionsWithExitCode2) {
         {"--platform", "windows"},
         {"--registration-test-key", "k"},  // keys never come from a command line
         {"--no-such-flag"},
+        {"--screenshot-at", "soon", "a.png"},
+        {"--screenshot-at", "1"},
     };
     for (const auto& args : cases) {
         const CommandLine line = Parse(args);
