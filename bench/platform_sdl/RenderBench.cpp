@@ -131,11 +131,17 @@ long PeakRssKb() {
 }
 
 // Child modes, run in a fresh process so each measures only itself.
-int BareWindowChild() {
-    platform::sdl::GlContextOptions options;
-    options.size = kWindow;
+// The window and context attributes the game's backend asks for (size, depth, vsync), so the
+// baselines differ from the game only in what it draws.
+platform::sdl::GlContextOptions GameContextOptions() {
+    platform::sdl::SdlBackendOptions options;
+    options.windowSize = kWindow;
     options.offscreen = true;
-    auto context = platform::sdl::GlContext::Create(options);
+    return platform::sdl::SdlBackend::ContextOptions(options);
+}
+
+int BareWindowChild() {
+    auto context = platform::sdl::GlContext::Create(GameContextOptions());
     if (!context) return 1;
     for (int i = 0; i < 30; ++i) {
         context->gl().ClearColor(0.2f, 0.3f, 0.4f, 1.0f);
@@ -150,10 +156,7 @@ int BareWindowChild() {
 // A bare window that draws one triangle with the simplest shader: what any drawing costs on the
 // software rasteriser (its shader compiler and code), beyond a window that only clears.
 int OneTriangleChild() {
-    platform::sdl::GlContextOptions options;
-    options.size = kWindow;
-    options.offscreen = true;
-    auto context = platform::sdl::GlContext::Create(options);
+    auto context = platform::sdl::GlContext::Create(GameContextOptions());
     if (!context) return 1;
     const platform::sdl::GlApi& gl = context->gl();
     auto program = platform::sdl::ShaderProgram::Create(gl, "triangle",

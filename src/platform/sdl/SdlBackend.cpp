@@ -28,14 +28,18 @@ bool SdlBackend::DisplayAvailable() {
     return real;
 }
 
+GlContextOptions SdlBackend::ContextOptions(const SdlBackendOptions& options) {
+    GlContextOptions context;
+    context.size = options.windowSize;
+    context.vsync = options.vsync;
+    context.offscreen = options.offscreen;
+    context.depthBits = 24;
+    return context;
+}
+
 bool SdlBackend::Attach(engine::Engine& engine) {
     if (!context_) {
-        GlContextOptions options;
-        options.size = options_.windowSize;
-        options.vsync = options_.vsync;
-        options.offscreen = options_.offscreen;
-        options.depthBits = 24;
-        context_ = GlContext::Create(options);
+        context_ = GlContext::Create(ContextOptions(options_));
         if (!context_) return false;
         renderer_ = FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);
         if (!renderer_) return false;

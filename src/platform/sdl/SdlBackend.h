@@ -38,6 +38,9 @@ public:
 
     // Whether SDL finds a display to open a window on (false on a machine without X or Wayland).
     static bool DisplayAvailable();
+    // The window and context this backend asks for: frames are drawn straight into the window, so
+    // its framebuffer has depth.
+    static GlContextOptions ContextOptions(const SdlBackendOptions& options);
     // Presented frames so far.
     long long presentedFrames() const { return presented_; }
 
