@@ -32,8 +32,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::string bin = DEVSERVER_BIN, serve = "serve", dataFlag = "--data-dir", data = dir_.string(),
-                    portFlag = "--port", port = "0";
-        char* argv[] = {bin.data(), serve.data(), dataFlag.data(), data.data(), portFlag.data(), port.data(), nullptr};
+                    portFlag = "--port", port = "0", withParent = "--exit-with-parent";
+        // --exit-with-parent: a crashed test leaves no server holding ctest's output pipe.
+        char* argv[] = {bin.data(),      serve.data(), dataFlag.data(),   data.data(),
+                        portFlag.data(), port.data(),  withParent.data(), nullptr};
         const int rc = posix_spawn(&pid_, bin.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);

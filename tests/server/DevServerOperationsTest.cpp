@@ -213,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EarningCase{"last stamina still earns", 1, "", std::nullopt}));
 
 TEST_F(DevServerOperationsTest, GrantedHippoPutInUseIsTheOneThatRuns) {
-    const std::string granted = Ctl("hippo", "grant", "--token-address", "auto", "--stamina", "3", "--stamina-max", "4");
+    const std::string granted =
+        Ctl("hippo", "grant", "--token-address", "auto", "--stamina", "3", "--stamina-max", "4");
     const auto json = nlohmann::json::parse(granted, nullptr, false);
     ASSERT_TRUE(json.is_object() && json.contains("tokenAddress")) << granted;
     const std::string tokenAddress = json["tokenAddress"].get<std::string>();
@@ -376,23 +377,23 @@ TEST_F(DevServerOperationsTest, ExchangeAtTheServerRateChangesBothBalances) {
     Ctl("balance", "--asset", "ZEP", "--set", "30000");
 
     const auto exchanged = Call<WithdrawAssetsExchangeResult>(
-        [](auto done) { Withdraw::Instance().Withdraw_AssetsExchange("ZEP", "12345.6789", "USDC", done); });
+        [](auto done) { Withdraw::Instance().Withdraw_AssetsExchange("ZEP", "12345.67895", "USDC", done); });
     ASSERT_TRUE(exchanged && exchanged->success) << (exchanged ? exchanged->msg.value_or("") : "none");
-    EXPECT_EQ(Balance("ZEP"), std::optional<std::string>("17654.3211"));
+    EXPECT_EQ(Balance("ZEP"), std::optional<std::string>("17654.3211")) << "the part below 1e-8 USDC stays";
     EXPECT_EQ(Balance("USDC"), std::optional<std::string>("1.23456789"));
 }
 
-struct RefusedAmountCase {
+struct RefusedExchangeCase {
     const char* from;
     const char* to;
     const char* amount;
     const char* code;
 };
 
-class ExchangeRefusal : public DevServerOperationsTest, public ::testing::WithParamInterface<RefusedAmountCase> {};
+class ExchangeRefusal : public DevServerOperationsTest, public ::testing::WithParamInterface<RefusedExchangeCase> {};
 
 TEST_P(ExchangeRefusal, KeepsBothBalances) {
-    const RefusedAmountCase& c = GetParam();
+    const RefusedExchangeCase& c = GetParam();
     const auto zep = Balance("ZEP"), usdc = Balance("USDC");
     const auto refused = Call<WithdrawAssetsExchangeResult>(
         [&](auto done) { Withdraw::Instance().Withdraw_AssetsExchange(c.from, c.amount, c.to, done); });
@@ -405,12 +406,12 @@ TEST_P(ExchangeRefusal, KeepsBothBalances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExchangeRefusal,
-                         ::testing::Values(RefusedAmountCase{"ZEP", "USDC", "0", "SD101"},
-                                           RefusedAmountCase{"ZEP", "USDC", "-5", "SD101"},
-                                           RefusedAmountCase{"ZEP", "USDC", "ten", "SD101"},
-                                           RefusedAmountCase{"ZEP", "USDC", "200.00000001", "SD102"},
-                                           RefusedAmountCase{"ZEP", "USDC", "0.00009", "SD103"},
-                                           RefusedAmountCase{"USDC", "ZEP", "1", "SD100"}));
+                         ::testing::Values(RefusedExchangeCase{"ZEP", "USDC", "0", "SD101"},
+                                           RefusedExchangeCase{"ZEP", "USDC", "-5", "SD101"},
+                                           RefusedExchangeCase{"ZEP", "USDC", "ten", "SD101"},
+                                           RefusedExchangeCase{"ZEP", "USDC", "200.00000001", "SD102"},
+                                           RefusedExchangeCase{"ZEP", "USDC", "0.00009", "SD103"},
+                                           RefusedExchangeCase{"USDC", "ZEP", "1", "SD100"}));
 
 TEST_F(DevServerOperationsTest, WithdrawalIsAppliedListedAndMarkedRead) {
     Ctl("balance", "--asset", "USDC", "--set", "10");
@@ -458,13 +459,20 @@ TEST_F(DevServerOperationsTest, WithdrawalIsAppliedListedAndMarkedRead) {
     EXPECT_EQ(records->data->list->front().unread, 0);
 }
 
-class WithdrawalRefusal : public DevServerOperationsTest, public ::testing::WithParamInterface<RefusedAmountCase> {};
+struct RefusedWithdrawalCase {
+    const char* asset;
+    const char* amount;
+    const char* code;
+};
+
+class WithdrawalRefusal : public DevServerOperationsTest,
+                          public ::testing::WithParamInterface<RefusedWithdrawalCase> {};
 
 TEST_P(WithdrawalRefusal, DebitsNothingAndRecordsNothing) {
-    const RefusedAmountCase& c = GetParam();
+    const RefusedWithdrawalCase& c = GetParam();
     Ctl("balance", "--asset", "USDC", "--set", "10");
     const auto refused =
-        Call<WithdrawApplyResult>([&](auto done) { Withdraw::Instance().Withdraw_Apply(c.from, c.amount, done); });
+        Call<WithdrawApplyResult>([&](auto done) { Withdraw::Instance().Withdraw_Apply(c.asset, c.amount, done); });
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->success);
     EXPECT_EQ(refused->code, std::optional<std::string>(c.code));
@@ -475,14 +483,13 @@ TEST_P(WithdrawalRefusal, DebitsNothingAndRecordsNothing) {
     EXPECT_TRUE(records->data->list->empty());
 }
 
-// `to` is unused: the asset is `from`.
 INSTANTIATE_TEST_SUITE_P(Cases, WithdrawalRefusal,
-                         ::testing::Values(RefusedAmountCase{"USDC", "", "0", "SD101"},
-                                           RefusedAmountCase{"USDC", "", "", "SD101"},
-                                           RefusedAmountCase{"USDC", "", "10.00000001", "SD102"},
-                                           RefusedAmountCase{"USDC", "", "1", "SD111"},
-                                           RefusedAmountCase{"USDC", "", "0.5", "SD111"},
-                                           RefusedAmountCase{"ZEP", "", "5", "SD110"}));
+                         ::testing::Values(RefusedWithdrawalCase{"USDC", "0", "SD101"},
+                                           RefusedWithdrawalCase{"USDC", "", "SD101"},
+                                           RefusedWithdrawalCase{"USDC", "10.00000001", "SD102"},
+                                           RefusedWithdrawalCase{"USDC", "1", "SD111"},
+                                           RefusedWithdrawalCase{"USDC", "0.5", "SD111"},
+                                           RefusedWithdrawalCase{"ZEP", "5", "SD110"}));
 
 // --- User ---
 
@@ -491,7 +498,8 @@ TEST_F(DevServerOperationsTest, NameChangeShowsAtTheNextLoginAndBadNamesAreRefus
     const auto changed = Call<ModifyNameResult>([&](auto done) { User::Instance().User_ModifyName(name, done); });
     ASSERT_TRUE(changed && changed->success) << (changed ? changed->msg.value_or("") : "none");
 
-    for (const std::string& bad : {std::string(), std::string(25, 'a'), std::string(" padded"), std::string("tab\tname")}) {
+    const std::vector<std::string> badNames = {"", std::string(25, 'a'), " padded", "tab\tname"};
+    for (const std::string& bad : badNames) {
         const auto refused = Call<ModifyNameResult>([&](auto done) { User::Instance().User_ModifyName(bad, done); });
         ASSERT_TRUE(refused) << bad;
         EXPECT_FALSE(refused->success) << bad;
@@ -516,7 +524,8 @@ TEST_F(DevServerOperationsTest, ChosenAvatarBecomesTheProfileAvatar) {
                                     [&](const UserAvatarData& a) { return a.avatar && a.avatar != current; });
     ASSERT_NE(other, avatars->data->end());
 
-    const auto set = Call<UserSetAvatarResult>([&](auto done) { User::Instance().User_SetAvatar(*other->avatar, done); });
+    const auto set =
+        Call<UserSetAvatarResult>([&](auto done) { User::Instance().User_SetAvatar(*other->avatar, done); });
     ASSERT_TRUE(set && set->success);
     EXPECT_EQ(profile(), other->avatar);
 
@@ -551,11 +560,13 @@ TEST_F(DevServerOperationsTest, BoundEmailLogsInWithAMailedCodeAndReplacesTheLog
     EXPECT_EQ(OutboxCode(email), bindCode) << "no second mail";
 
     const std::string wrongCode = bindCode == "000000" ? "111111" : "000000";
-    const auto wrong = Call<BindEmailResult>([&](auto done) { User::Instance().User_BindEmail(email, wrongCode, done); });
+    const auto wrong =
+        Call<BindEmailResult>([&](auto done) { User::Instance().User_BindEmail(email, wrongCode, done); });
     ASSERT_TRUE(wrong);
     EXPECT_FALSE(wrong->success);
     EXPECT_EQ(wrong->msg, std::optional<std::string>("Email or verification code does not exist"));
-    const auto bound = Call<BindEmailResult>([&](auto done) { User::Instance().User_BindEmail(email, bindCode, done); });
+    const auto bound =
+        Call<BindEmailResult>([&](auto done) { User::Instance().User_BindEmail(email, bindCode, done); });
     ASSERT_TRUE(bound && bound->success) << (bound ? bound->msg.value_or("") : "none");
     EXPECT_EQ(NFTServer::Instance()->LoginData()->email, std::optional<std::string>("")) << "the caller records it";
 
@@ -645,6 +656,7 @@ TEST_P(FaultedOperation, GivesNoneKeepsTheLoginDataAndTheNextCallWorks) {
     EXPECT_TRUE(Stamina().has_value()) << kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FaultedOperation, ::testing::Values("http500", "wrongtype", "drop", "nonjson", "empty"));
+INSTANTIATE_TEST_SUITE_P(Kinds, FaultedOperation,
+                         ::testing::Values("http500", "wrongtype", "drop", "nonjson", "empty"));
 
 }  // namespace
