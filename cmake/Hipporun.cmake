@@ -33,6 +33,8 @@ function(hr_test name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock hr_warnings)
+  # Nearly every test includes these two; parsing them once per binary saves most of the build.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <nlohmann/json.hpp>)
   # Index-named parameter cases: printed values may hold addresses that differ from run to run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "HR_SOURCE_DIR=${CMAKE_SOURCE_DIR};HR_BINARY_DIR=${CMAKE_BINARY_DIR}")
