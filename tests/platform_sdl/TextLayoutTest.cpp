@@ -34,6 +34,13 @@ TEST(FontAtlas, ShippedFontBakesLatinGlyphsWithCoverage) {
     EXPECT_EQ(font.glyph(U'\u4E2D').uvMin, font.glyph(U'?').uvMin);
 }
 
+TEST(FontAtlas, KeepsTheFontsKerningAfterTheFileIsGone) {
+    const FontAtlas& font = ShippedFont();
+    EXPECT_LT(font.Kerning(U'A', U'V'), -0.5f);
+    EXPECT_LT(font.Kerning(U'T', U'o'), -0.5f);
+    EXPECT_EQ(font.Kerning(U'H', U'H'), 0.0f);
+}
+
 TEST(FontAtlas, MissingOrBrokenFontFileLoadsAsNone) {
     EXPECT_EQ(FontAtlas::Load("/nonexistent/font.ttf"), nullptr);
     EXPECT_EQ(FontAtlas::FromBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), nullptr);

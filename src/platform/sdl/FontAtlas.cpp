@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <fstream>
-#include <iterator>
 #include <stb_truetype.h>
 
 #include "engine/core/Log.h"
@@ -35,25 +34,30 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::filesystem::path& file) {
         engine::Log::Error(fmt::format("font: cannot read {}", file.string()));
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Sized up front: reading by iterator grows the buffer to a third more than the file.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
     auto atlas = FromBytes(std::move(bytes));
     if (!atlas) engine::Log::Error(fmt::format("font: {} is not a TrueType font", file.string()));
     return atlas;
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::FromBytes(std::vector<uint8_t> ttf) {
+    if (ttf.size() < 12) return nullptr;
+    FontInfo info;
+    const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+    if (offset < 0 || stbtt_InitFont(&info.font, ttf.data(), offset) == 0) return nullptr;
     std::unique_ptr<FontAtlas> atlas(new FontAtlas());
-    atlas->ttf_ = std::move(ttf);
-    atlas->info_ = std::make_unique<FontInfo>();
-    if (atlas->ttf_.size() < 12) return nullptr;
-    const int offset = stbtt_GetFontOffsetForIndex(atlas->ttf_.data(), 0);
-    if (offset < 0 || stbtt_InitFont(&atlas->info_->font, atlas->ttf_.data(), offset) == 0) return nullptr;
-    if (!atlas->Bake()) return nullptr;
+    if (!atlas->Bake(ttf, info)) return nullptr;
+    atlas->ReadKerning(info);
     return atlas;
 }
 
-bool FontAtlas::Bake() {
-    stbtt_fontinfo& font = info_->font;
+bool FontAtlas::Bake(const std::vector<uint8_t>& ttf, const FontInfo& info) {
+    const stbtt_fontinfo& font = info.font;
     scale_ = stbtt_ScaleForMappingEmToPixels(&font, kBakeSize);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&font, &ascent, &descent, &gap);
@@ -74,7 +78,7 @@ bool FontAtlas::Bake() {
         pr.first_unicode_codepoint_in_range = static_cast<int>(range.first);
         pr.num_chars = range.count;
         pr.chardata_for_range = packed.data();
-        packedAll = stbtt_PackFontRanges(&pack, ttf_.data(), 0, &pr, 1) == 1 && packedAll;
+        packedAll = stbtt_PackFontRanges(&pack, ttf.data(), 0, &pr, 1) == 1 && packedAll;
         for (int i = 0; i < range.count; ++i) {
             const char32_t cp = range.first + static_cast<char32_t>(i);
             if (cp != U' ' && stbtt_FindGlyphIndex(&font, static_cast<int>(cp)) == 0) continue;
@@ -102,8 +106,22 @@ const Glyph& FontAtlas::glyph(char32_t codepoint) const {
     return it == glyphs_.end() ? missing_ : it->second;
 }
 
+void FontAtlas::ReadKerning(const FontInfo& info) {
+    std::vector<std::pair<char32_t, int>> indices;
+    for (const auto& [codepoint, glyph] : glyphs_) {
+        indices.emplace_back(codepoint, stbtt_FindGlyphIndex(&info.font, static_cast<int>(codepoint)));
+    }
+    for (const auto& [left, leftIndex] : indices) {
+        for (const auto& [right, rightIndex] : indices) {
+            const int advance = stbtt_GetGlyphKernAdvance(&info.font, leftIndex, rightIndex);
+            if (advance != 0) kerning_[(static_cast<uint64_t>(left) << 32) | right] = advance * scale_;
+        }
+    }
+}
+
 float FontAtlas::Kerning(char32_t left, char32_t right) const {
-    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right)) * scale_;
+    auto it = kerning_.find((static_cast<uint64_t>(left) << 32) | right);
+    return it == kerning_.end() ? 0.0f : it->second;
 }
 
 }  // namespace platform::sdl

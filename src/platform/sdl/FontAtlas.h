@@ -17,7 +17,8 @@ struct Glyph {
 
 // A TrueType font rasterised once into an 8-bit coverage atlas, with the metrics text layout needs.
 // The bake size is near the sizes game text is drawn at in a phone-sized window, so bilinear sampling
-// without mipmaps keeps glyphs smooth and the atlas small.
+// without mipmaps keeps glyphs smooth and the atlas small. The font file is not kept: the kerning of
+// every pair of baked glyphs is read out at load.
 class FontAtlas {
 public:
     // None, with a log line, when the file cannot be read or is no font.
@@ -27,7 +28,7 @@ public:
 
     static constexpr float kBakeSize = 32.0f;
     static constexpr int kAtlasWidth = 1024;
-    static constexpr int kAtlasHeight = 512;
+    static constexpr int kAtlasHeight = 256;  // the baked ranges fill about 180 rows
 
     // The glyph for a code point; the replacement glyph ('?') when the font lacks it.
     const Glyph& glyph(char32_t codepoint) const;
@@ -38,16 +39,18 @@ public:
     float descent() const { return descent_; }  // below the baseline, positive
     float lineHeight() const { return lineHeight_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Frees the atlas bitmap once it lives in a texture.
+    void ReleasePixels() { std::vector<uint8_t>().swap(pixels_); }
 
 private:
     FontAtlas() = default;
-    bool Bake();
-
     struct FontInfo;
-    std::vector<uint8_t> ttf_;
-    std::unique_ptr<FontInfo> info_;
+    bool Bake(const std::vector<uint8_t>& ttf, const FontInfo& info);
+    void ReadKerning(const FontInfo& info);
+
     std::vector<uint8_t> pixels_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<uint64_t, float> kerning_;  // non-zero pairs only, left in the high half
     Glyph missing_;
     float scale_ = 1.0f;
     float ascent_ = 0.0f, descent_ = 0.0f, lineHeight_ = 0.0f;

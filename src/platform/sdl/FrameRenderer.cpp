@@ -21,6 +21,7 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(const GlApi& gl, const std:
     r->scene_ = SceneRenderer::Create(gl, *r->textures_);
     r->ui_ = UiRenderer::Create(gl, *r->textures_, *r->font_);
     if (!r->scene_ || !r->ui_) return nullptr;
+    r->font_->ReleasePixels();
     return r;
 }
 
