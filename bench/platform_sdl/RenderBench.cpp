@@ -109,6 +109,9 @@ void BM_FrameBoxesAndUi(benchmark::State& state) {
         state.SkipWithError("no GL ES 3 context");
         return;
     }
+    // One frame first: it compiles the driver's shader variants, which the start-up figure counts.
+    engine.RunFrame(1.0 / 60.0);
+    backend.Present(engine);
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = Clock::now();
