@@ -102,7 +102,8 @@ std::string HttpsClient::encode(const Params& params) {
     for (const auto& [key, value] : params) {
         char* k = curl_easy_escape(curl_, key.c_str(), static_cast<int>(key.size()));
         char* v = curl_easy_escape(curl_, value.c_str(), static_cast<int>(value.size()));
-        out += (out.empty() ? "" : "&") + std::string(k) + "=" + v;
+        if (!out.empty()) out += '&';
+        out.append(k).append("=").append(v);
         curl_free(k);
         curl_free(v);
     }
