@@ -136,10 +136,11 @@ def no_network():
 
 
 def panel():
-    size = 64
+    # Drawn at the notice's own size: a stretched small picture would blur its corners.
+    w, h = 860, 620
     def pixel(x, y):
-        return to_255(over((0, 0, 0, 0), (1, 1, 1), coverage(rounded_rect(x, y, 32, 32, 31, 31, 16))))
-    write_png(os.path.join(ROOT, "UtilityUI", "Panel.png"), size, size, pixel)
+        return to_255(over((0, 0, 0, 0), (1, 1, 1), coverage(rounded_rect(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 48))))
+    write_png(os.path.join(ROOT, "UtilityUI", "Panel.png"), w, h, pixel)
 
 
 if __name__ == "__main__":
