@@ -16,6 +16,21 @@ struct FloatFixed {
 
 class FloatFixedTest : public ::testing::TestWithParam<FloatFixed> {};
 
+// Leaves digits on the stack where the formatter's own buffer will lie next.
+__attribute__((noinline)) void DirtyTheStack() {
+    volatile char junk[4096];
+    for (char& c : const_cast<char(&)[4096]>(junk)) c = '7';
+}
+
+TEST(NumberFormatTest, ExponentIsReadOnlyFromTheDigitsWritten) {
+    for (int round = 0; round < 3; ++round) {
+        DirtyTheStack();
+        EXPECT_EQ(FormatFixed(0.5f, 0), "1");
+        DirtyTheStack();
+        EXPECT_EQ(FormatGeneral(0.25), "0.25");
+    }
+}
+
 TEST_P(FloatFixedTest, RoundsHalvesAwayAfterSevenDigits) {
     EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), GetParam().text) << GetParam().value;
 }

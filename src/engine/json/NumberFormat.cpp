@@ -59,7 +59,12 @@ Decimal ToDecimal(double value, int significant) {
     for (char c : text.substr(0, e)) {
         if (c != '.') number.digits += c;
     }
-    number.scale = std::atoi(text.data() + e + 1) + 1;
+    // to_chars writes no terminator: read the exponent within the text, never past it.
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(e + 1);
+    const char* first = exponentText.data() + (exponentText.starts_with('+') ? 1 : 0);
+    std::from_chars(first, exponentText.data() + exponentText.size(), exponent);
+    number.scale = exponent + 1;
     if (value == 0.0) number.digits.clear();
     StripTrailingZeros(number);
     RoundToDigits(number, significant);
