@@ -33,6 +33,7 @@ uniform vec3 uFogColour;
 out vec2 vUv;
 out vec4 vScale;  // lit and fog-faded colour, alpha
 out vec3 vFog;    // the fog colour's share
+out vec4 vColour; // both summed, for untextured meshes: one value fewer to interpolate per pixel
 void main() {
     vec4 world = aWorld * vec4(aPosition, 1.0);
     vec3 normal = normalize(transpose(inverse(mat3(aWorld))) * aNormal);
@@ -44,6 +45,7 @@ void main() {
     }
     vScale = vec4(aColour.rgb * (uAmbient + uSunColour * diffuse) * visible, aColour.a);
     vFog = uFogColour * (1.0 - visible);
+    vColour = vec4(vScale.rgb + vFog, vScale.a);
     vec2 uv = aUv * aUvTransform.xy + aUvTransform.zw;
     // Mesh v runs up, picture rows run down.
     vUv = vec2(uv.x, 1.0 - uv.y);
@@ -55,11 +57,10 @@ void main() {
 // of a branch, so a texture lookup behind a condition would still cost every pixel.
 inline constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-in vec4 vScale;
-in vec3 vFog;
+in vec4 vColour;
 out vec4 fragColour;
 void main() {
-    fragColour = vec4(vScale.rgb + vFog, vScale.a);
+    fragColour = vColour;
 }
 )";
 
