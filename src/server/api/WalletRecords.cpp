@@ -1,18 +1,5 @@
 #include "server/api/WalletRecords.h"
 
-EmailLoginData WalletLoginData::toLoginData() const {
-    EmailLoginData data;
-    data.loginTime = loginTime;
-    data.refreshTime = refreshTime;
-    data.expiresIn = expiresIn;
-    data.walletAddress = walletAddress;
-    data.token = token;
-    data.userId = userId;
-    data.userName = userName;
-    data.email = email;
-    return data;
-}
-
 WalletRegisterResultData WalletLoginData::toWalletRegisterResultData(const std::string& phrase) const {
     WalletRegisterResultData data;
     data.loginTime = loginTime;

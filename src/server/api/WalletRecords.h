@@ -43,26 +43,9 @@ struct WalletRegisterResultData {
 
 using WalletRegisterResult = ApiResult<std::optional<WalletRegisterResultData>>;
 
-struct WalletLoginData {
-    int64_t loginTime = 0;
-    int64_t refreshTime = 0;
-    int64_t expiresIn = 0;
-    std::optional<std::string> walletAddress;
-    std::optional<std::string> token;
-    int64_t userId = 0;
-    std::optional<std::string> userName = std::string();
-    std::optional<std::string> email = std::string();
-
-    static constexpr auto Fields() {
-        namespace json = engine::json;
-        using D = WalletLoginData;
-        return json::Fields(json::Field("loginTime", &D::loginTime), json::Field("refreshTime", &D::refreshTime),
-                            json::Field("expiresIn", &D::expiresIn), json::Field("walletAddress", &D::walletAddress),
-                            json::Field("token", &D::token), json::Field("userId", &D::userId),
-                            json::Field("userName", &D::userName), json::Field("email", &D::email));
-    }
-
-    EmailLoginData toLoginData() const;
+// The same eight fields as EmailLoginData, in the same order and with the same defaults.
+struct WalletLoginData : EmailLoginData {
+    EmailLoginData toLoginData() const { return *this; }
     // `email` is not carried over.
     WalletRegisterResultData toWalletRegisterResultData(const std::string& words) const;
 };
