@@ -98,7 +98,11 @@ bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx) {
     return ctx.Fail("expected a colour [r, g, b, a]");
 }
 
-bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx) {
+namespace {
+
+// A resource reference: a resource path, loaded through the content loader; null or "" is none.
+template <class Ref, class Load>
+bool ReadResource(const nlohmann::json& in, Ref& out, json::ReadContext& ctx, const char* kind, Load load) {
     if (in.is_null()) {
         out.reset();
         return true;
@@ -110,30 +114,22 @@ bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& c
         return true;
     }
     Resources* resources = ResourcesOf(ctx);
-    if (!resources) return ctx.Fail("pictures load only through the content loader");
-    PictureRef picture = resources->LoadPicture(path);
-    if (!picture) return ctx.Fail("no picture \"" + path + "\"");
-    out = std::move(picture);
+    if (!resources) return ctx.Fail(std::string(kind) + "s load only through the content loader");
+    Ref loaded = load(*resources, path);
+    if (!loaded) return ctx.Fail("no " + std::string(kind) + " \"" + path + "\"");
+    out = std::move(loaded);
     return true;
 }
 
+}  // namespace
+
+bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx) {
+    return ReadResource(in, out, ctx, "picture",
+                        [](Resources& r, const std::string& path) { return r.LoadPicture(path); });
+}
+
 bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx) {
-    if (in.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (!in.is_string()) return ctx.Fail("expected a string");
-    const std::string& path = in.get_ref<const std::string&>();
-    if (path.empty()) {
-        out.reset();
-        return true;
-    }
-    Resources* resources = ResourcesOf(ctx);
-    if (!resources) return ctx.Fail("sounds load only through the content loader");
-    SoundRef sound = resources->LoadSound(path);
-    if (!sound) return ctx.Fail("no sound \"" + path + "\"");
-    out = std::move(sound);
-    return true;
+    return ReadResource(in, out, ctx, "sound", [](Resources& r, const std::string& path) { return r.LoadSound(path); });
 }
 
 Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& empty) {
