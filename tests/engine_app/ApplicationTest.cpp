@@ -6,7 +6,7 @@
 #include <map>
 #include <sstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 

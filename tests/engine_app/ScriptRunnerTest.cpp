@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/app/Application.h"
 #include "engine/app/StandardScriptCommands.h"
 #include "engine/core/Log.h"

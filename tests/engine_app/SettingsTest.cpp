@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {

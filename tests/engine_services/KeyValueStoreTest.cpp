@@ -11,7 +11,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
-#include "engine_services/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -51,7 +51,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 TEST(KeyValueStore, WritesAreVisibleAtOnceButStoredOnlyByFlush) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     {
         auto store = KeyValueStore::Open(file);
@@ -70,7 +70,7 @@ TEST(KeyValueStore, WritesAreVisibleAtOnceButStoredOnlyByFlush) {
 }
 
 TEST(KeyValueStore, DeleteHidesTheValueAndIsStoredByFlush) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     auto store = KeyValueStore::Open(file);
     store->Set("a", "1");
@@ -89,7 +89,7 @@ TEST(KeyValueStore, DeleteHidesTheValueAndIsStoredByFlush) {
 
 // Keys and values that would break a store that pasted them into SQL.
 TEST(KeyValueStore, KeepsAnyTextExactly) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     const std::vector<std::pair<std::string, std::string>> entries = {
         {"quote'key", "value'); DROP TABLE kv; --"},
@@ -129,7 +129,7 @@ struct DamagedFile {
 class KeyValueStoreDamaged : public ::testing::TestWithParam<DamagedFile> {};
 
 TEST_P(KeyValueStoreDamaged, IsMovedAsideWithAnErrorAndTheStoreStartsEmpty) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     std::string bytes = GetParam().bytes;
     if (bytes.empty()) {
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Files, KeyValueStoreDamaged,
                          [](const auto& info) { return info.param.name; });
 
 TEST(KeyValueStore, SecondDamagedFileGetsItsOwnName) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     WriteFile(file, "garbage one");
     KeyValueStore::Open(file).reset();
@@ -186,7 +186,7 @@ TEST(KeyValueStore, SecondDamagedFileGetsItsOwnName) {
 }
 
 TEST(KeyValueStore, ForeignTableLayoutIsMovedAsideNotChanged) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
@@ -200,7 +200,7 @@ TEST(KeyValueStore, ForeignTableLayoutIsMovedAsideNotChanged) {
 }
 
 TEST(KeyValueStore, UnreachableFileIsLeftAloneAndValuesLiveInMemory) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     std::filesystem::create_directory(file);  // a folder where the file should be
     Log::ClearMemory();
@@ -232,7 +232,7 @@ TEST(KeyValueStore, UnreachableFileIsLeftAloneAndValuesLiveInMemory) {
 }
 
 TEST(KeyValueStore, SurvivesKillBetweenAndDuringFlushes) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "store.sqlite";
     std::mt19937 random(12345);
     int lastReported = 0;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Crypto.h"
-#include "engine_services/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,7 @@ unsigned ModeOf(const std::filesystem::path& file) {
 }
 
 TEST(SecureKeyStore, CreatesAPrivate32ByteKeyAndRoundTrips) {
-    TempDir dir;
+    TempFolder dir;
     const auto keyFile = dir / "data" / "secure.key";
     SecureKeyStore store(keyFile);
     EXPECT_FALSE(std::filesystem::exists(keyFile)) << "the key is made on first use, not at construction";
@@ -43,7 +43,7 @@ TEST(SecureKeyStore, CreatesAPrivate32ByteKeyAndRoundTrips) {
 }
 
 TEST(SecureKeyStore, AnotherInstanceReadsWithTheStoredKey) {
-    TempDir dir;
+    TempFolder dir;
     const auto keyFile = dir / "secure.key";
     std::string sealed = *SecureKeyStore(keyFile).Protect(kRecord);
     const std::string keyBefore = ReadFile(keyFile);
@@ -54,14 +54,14 @@ TEST(SecureKeyStore, AnotherInstanceReadsWithTheStoredKey) {
 }
 
 TEST(SecureKeyStore, SameTextSealsDifferentlyEachTime) {
-    TempDir dir;
+    TempFolder dir;
     SecureKeyStore store(dir / "secure.key");
     EXPECT_NE(store.Protect(kRecord), store.Protect(kRecord));
     EXPECT_EQ(store.Unprotect(*store.Protect("")), "");
 }
 
 TEST(SecureKeyStore, DamagedOrForeignRecordsReadAsNone) {
-    TempDir dir;
+    TempFolder dir;
     SecureKeyStore store(dir / "secure.key");
     SecureKeyStore other(dir / "other.key");
     const std::string sealed = *store.Protect(kRecord);
@@ -103,7 +103,7 @@ class SecureKeyStoreRefusal : public ::testing::TestWithParam<RefusedKey> {};
 
 // Refused, not replaced: a new key would make every record sealed under the old one unreadable.
 TEST_P(SecureKeyStoreRefusal, RefusesTheKeyFileAndLeavesItAsItIs) {
-    TempDir dir;
+    TempFolder dir;
     const auto keyFile = dir / "secure.key";
     const std::string sealed = *SecureKeyStore(keyFile).Protect(kRecord);
     std::string key = ReadFile(keyFile);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SecureKeyStoreRefusal,
                          [](const auto& info) { return info.param.name; });
 
 TEST(SecureKeyStore, RefusesASymbolicLinkToAKey) {
-    TempDir dir;
+    TempFolder dir;
     const auto real = dir / "elsewhere.key";
     SecureKeyStore(real).Protect(kRecord);
     std::filesystem::create_symlink(real, dir / "secure.key");

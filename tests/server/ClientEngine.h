@@ -13,6 +13,7 @@
 #include "engine/app/Settings.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
+#include "support/TempFolder.h"
 #include "engine/services/Storage.h"
 #include "server/ServerSettings.h"
 
@@ -21,23 +22,6 @@ inline std::filesystem::path SourceDir() {
     return source ? std::filesystem::path(source) : std::filesystem::current_path();
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hr-server-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // One run of the client: a new engine over the data folder, as after an application start.
 class ClientEngine {

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards (shared by every test area).
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hr-app-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hipporun-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempFolder() {
@@ -20,6 +20,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         const std::filesystem::path file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
