@@ -1,3 +1,4 @@
+#include "support/ScopedEnv.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,27 +16,6 @@ namespace {
 
 using NFT::API::Wallet;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-        tzset();
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-        tzset();
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(TimeZoneTextTest, SignTwoDigitHoursColonMinutes) {
     const std::pair<int, const char*> cases[] = {{480, "+08:00"}, {-300, "-05:00"}, {330, "+05:30"}, {0, "+00:00"},
