@@ -1,10 +1,10 @@
-#include "support/ScopedEnv.h"
 #include <stdlib.h>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
+#include "support/ScopedEnv.h"
 #include "engine/services/Locale.h"
 #include "engine/services/NetworkProbe.h"
 #include "engine/services/TimeZone.h"

@@ -1,10 +1,10 @@
-#include "support/ScopedEnv.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 
+#include "support/ScopedEnv.h"
 #include "engine/core/Engine.h"
 #include "engine/json/Record.h"
 #include "platform/headless/HeadlessPlatform.h"
