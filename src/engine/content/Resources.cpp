@@ -1,10 +1,9 @@
 #include "engine/content/Resources.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <span>
 
+#include "engine/content/FileText.h"
 #include "engine/content/PictureDecoder.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/content/TreeBuilder.h"
@@ -68,16 +67,6 @@ bool Resources::CheckPath(std::string_view path, std::string_view kind) const {
     return false;
 }
 
-std::optional<std::string> Resources::ReadFile(const std::string& file) const {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
-}
-
 PrefabRef Resources::LoadPrefab(std::string_view path) { return LoadTree(path, TreeKind::Prefab); }
 
 PrefabRef Resources::LoadSceneTree(std::string_view path) { return LoadTree(path, TreeKind::Scene); }
@@ -89,7 +78,7 @@ PrefabRef Resources::LoadTree(std::string_view path, TreeKind kind) {
     if (!CheckPath(path, isPrefab ? "prefab" : "scene")) return nullptr;
     const std::string key(path);
     const std::string file = FileName(path, isPrefab ? ".prefab" : ".scene");
-    std::optional<std::string> text = ReadFile(file);
+    std::optional<std::string> text = ReadFileText(file);
     if (!text) {
         Log::Debug("Resources: no " + file);
         return nullptr;
@@ -136,7 +125,7 @@ PrefabRef Resources::LoadNested(const std::string& path, std::string& why) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (!CheckPath(path, "text")) return std::nullopt;
     for (std::string_view extension : {".json", ".txt"}) {
-        if (std::optional<std::string> text = ReadFile(FileName(path, extension))) return text;
+        if (std::optional<std::string> text = ReadFileText(FileName(path, extension))) return text;
     }
     Log::Debug("Resources: no text " + std::string(path));
     return std::nullopt;
@@ -147,7 +136,7 @@ PictureRef Resources::LoadPicture(std::string_view path) {
     if (!CheckPath(path, "picture")) return nullptr;
     for (std::string_view extension : {".png", ".jpg"}) {
         const std::string file = FileName(path, extension);
-        std::optional<std::string> data = ReadFile(file);
+        std::optional<std::string> data = ReadFileText(file);
         if (!data) continue;
         std::string why;
         std::optional<Picture> picture = PictureDecoder::Decode(Bytes(*data), std::string(path), &why);
@@ -167,7 +156,7 @@ SoundRef Resources::LoadSound(std::string_view path) {
     if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
     if (!CheckPath(path, "sound")) return nullptr;
     const std::string file = FileName(path, ".wav");
-    std::optional<std::string> data = ReadFile(file);
+    std::optional<std::string> data = ReadFileText(file);
     if (!data) {
         Log::Debug("Resources: no sound " + std::string(path));
         return nullptr;

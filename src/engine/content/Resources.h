@@ -63,7 +63,6 @@ private:
     PrefabRef LoadNested(const std::string& path, std::string& why);
     Object* BuildGuarded(Scene& scene, const TreeTemplate& tree, size_t rootIndex, Object* parent);
     bool CheckPath(std::string_view path, std::string_view kind) const;
-    std::optional<std::string> ReadFile(const std::string& file) const;
 
     Scene& scene_;
     std::filesystem::path root_;

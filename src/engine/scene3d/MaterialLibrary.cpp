@@ -1,10 +1,9 @@
 #include "engine/scene3d/MaterialLibrary.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/content/ContentCodecs.h"
+#include "engine/content/FileText.h"
 #include "engine/content/ContentHook.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/content/Resources.h"
@@ -13,20 +12,6 @@
 #include "engine/json/Record.h"
 
 namespace engine {
-
-namespace {
-
-std::optional<std::string> ReadFile(const std::string& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
-}
-
-}  // namespace
 
 MaterialLibrary* MaterialLibrary::Find() {
     Engine* engine = Engine::Current();
@@ -50,7 +35,7 @@ MaterialRef MaterialLibrary::Load(Resources& resources, std::string_view path) {
         return nullptr;
     }
     const std::string file = resources.FileName(path, ".material");
-    std::optional<std::string> text = ReadFile(file);
+    std::optional<std::string> text = ReadFileText(file);
     if (!text) {
         Log::Error("MaterialLibrary: no material " + file);
         return nullptr;
