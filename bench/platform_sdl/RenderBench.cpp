@@ -94,16 +94,27 @@ double Percentile(std::vector<double> v, double q) {
     return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
-void BM_FrameBoxesAndUi(benchmark::State& state) {
-    engine::Engine engine;
+// The engine systems and the benchmark scene every game-side run uses.
+void SetUpScene(engine::Engine& engine) {
     engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
     engine.AddSystem<engine::UiSystem>();
     BuildScene(engine);
+}
+
+// The game backend's window, offscreen, with the shipped font.
+platform::sdl::SdlBackendOptions BenchOptions() {
     platform::sdl::SdlBackendOptions options;
     options.windowSize = kWindow;
     options.offscreen = true;
-    options.fpsCap = 0;
     options.fontFile = HR_FONT_FILE;
+    return options;
+}
+
+void BM_FrameBoxesAndUi(benchmark::State& state) {
+    engine::Engine engine;
+    SetUpScene(engine);
+    platform::sdl::SdlBackendOptions options = BenchOptions();
+    options.fpsCap = 0;
     platform::sdl::SdlBackend backend(options);
     if (!backend.Attach(engine)) {
         state.SkipWithError("no GL ES 3 context");
@@ -136,12 +147,7 @@ long PeakRssKb() {
 // Child modes, run in a fresh process so each measures only itself.
 // The window and context attributes the game's backend asks for (size, depth, vsync), so the
 // baselines differ from the game only in what it draws.
-platform::sdl::GlContextOptions GameContextOptions() {
-    platform::sdl::SdlBackendOptions options;
-    options.windowSize = kWindow;
-    options.offscreen = true;
-    return platform::sdl::SdlBackend::ContextOptions(options);
-}
+platform::sdl::GlContextOptions GameContextOptions() { return platform::sdl::SdlBackend::ContextOptions(BenchOptions()); }
 
 int BareWindowChild() {
     auto context = platform::sdl::GlContext::Create(GameContextOptions());
@@ -184,13 +190,8 @@ int OneTriangleChild() {
 // Renders the benchmark scene once into a PNG, to look at.
 int Screenshot(const char* file) {
     engine::Engine engine;
-    engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
-    engine.AddSystem<engine::UiSystem>();
-    BuildScene(engine);
-    platform::sdl::SdlBackendOptions options;
-    options.windowSize = kWindow;
-    options.offscreen = true;
-    options.fontFile = HR_FONT_FILE;
+    SetUpScene(engine);
+    const platform::sdl::SdlBackendOptions options = BenchOptions();
     platform::sdl::SdlBackend backend(options);
     if (!backend.Attach(engine)) return 1;
     engine.RunFrame(1.0 / 60.0);
@@ -199,13 +200,8 @@ int Screenshot(const char* file) {
 
 int GameChild(bool firstFrameOnly) {
     engine::Engine engine;
-    engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
-    engine.AddSystem<engine::UiSystem>();
-    BuildScene(engine);
-    platform::sdl::SdlBackendOptions options;
-    options.windowSize = kWindow;
-    options.offscreen = true;
-    options.fontFile = HR_FONT_FILE;
+    SetUpScene(engine);
+    const platform::sdl::SdlBackendOptions options = BenchOptions();
     platform::sdl::SdlBackend backend(options);
     if (!backend.Attach(engine)) return 1;
     const int frames = firstFrameOnly ? 1 : 30;
