@@ -140,6 +140,35 @@ TEST_F(Render, SortingOrderDecidesWhichCanvasIsOnTop) {
     }
 }
 
+TEST_F(Render, ListOrderDecidesOverlapsWhilePicturesTakeTurns) {
+    // Red and blue pictures take turns, with text and a plain colour between them: the red picture
+    // drawn last must cover the blue one, and the text and colour drawn after it lie on top.
+    engine::Object* canvas = AddCanvas("UI", 0);
+    const engine::PictureRef red = Solid({1, 0, 0, 1});
+    const engine::PictureRef blue = Solid({0, 0, 1, 1});
+    AddElement(canvas, "Red", {0, 0}, {400, 400})->AddComponent<engine::Image>()->sprite = red;      // 0..100
+    AddElement(canvas, "Blue", {200, 0}, {400, 400})->AddComponent<engine::Image>()->sprite = blue;  // 50..150
+    AddElement(canvas, "Red again", {400, 0}, {200, 200})->AddComponent<engine::Image>()->sprite = red;  // 100..150
+    auto* label = AddElement(canvas, "Label", {400, -200}, {200, 200})->AddComponent<engine::Text>();  // y 50..100
+    label->text = "W";
+    label->fontSize = 150;
+    label->color = {0, 1, 0, 1};
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    AddElement(canvas, "Plain", {420, -20}, {40, 40})->AddComponent<engine::Image>()->color = {1, 1, 0, 1};
+    // Far away and alone, a picture of the same kind again: it may share a draw, it must still show.
+    AddElement(canvas, "Far red", {0, -1200}, {200, 200})->AddComponent<engine::Image>()->sprite = red;
+
+    engine::Picture frame = Capture();
+    auto is = [](Rgba p, int r, int g, int b) { return std::abs(p.r - r) < 8 && std::abs(p.g - g) < 8 && std::abs(p.b - b) < 8; };
+    EXPECT_TRUE(is(At(frame, 25, 25), 255, 0, 0));     // red alone
+    EXPECT_TRUE(is(At(frame, 75, 25), 0, 0, 255));     // blue over the first red
+    EXPECT_TRUE(is(At(frame, 125, 35), 255, 0, 0));    // the second red over blue
+    EXPECT_TRUE(is(At(frame, 110, 10), 255, 255, 0));  // the plain colour over the second red
+    EXPECT_TRUE(is(At(frame, 25, 325), 255, 0, 0));    // the far red
+    // The glyph is green where it covers the blue picture, below the second red.
+    EXPECT_GT(Count(frame, 100, 50, 150, 100, [&](Rgba p) { return is(p, 0, 255, 0); }), 50);
+}
+
 // Draws the test build's label through the immediate-mode pass.
 class DebugLabel : public engine::Component {
 public:

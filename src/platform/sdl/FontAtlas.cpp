@@ -1,6 +1,7 @@
 #include "platform/sdl/FontAtlas.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <fstream>
 #include <stb_truetype.h>
 
@@ -67,10 +68,11 @@ bool FontAtlas::Bake(const std::vector<uint8_t>& ttf, const FontInfo& info) {
 
     pixels_.assign(static_cast<size_t>(kAtlasWidth) * kAtlasHeight, 0);
     stbtt_pack_context pack;
-    // One texel of padding keeps bilinear samples from reaching a neighbour.
-    if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasWidth, kAtlasHeight, 0, 1, nullptr) == 0) return false;
+    // One texel of padding keeps bilinear samples from reaching a neighbour, and one empty row keeps
+    // them from the solid block below the glyphs.
+    const int packedRows = kAtlasHeight - kSolidBlock - 1;
+    if (stbtt_PackBegin(&pack, pixels_.data(), kAtlasWidth, packedRows, kAtlasWidth, 1, nullptr) == 0) return false;
     bool packedAll = true;
-    std::vector<stbtt_packedchar> chars;
     for (const CodeRange& range : kRanges) {
         std::vector<stbtt_packedchar> packed(range.count);
         stbtt_pack_range pr{};
@@ -94,6 +96,9 @@ bool FontAtlas::Bake(const std::vector<uint8_t>& ttf, const FontInfo& info) {
         }
     }
     stbtt_PackEnd(&pack);
+    for (int y = kAtlasHeight - kSolidBlock; y < kAtlasHeight; ++y) {
+        std::fill_n(pixels_.begin() + static_cast<ptrdiff_t>(y) * kAtlasWidth, kSolidBlock, uint8_t{255});
+    }
     if (!packedAll) engine::Log::Warning("font: the glyph atlas is full, some glyphs are missing");
     auto question = glyphs_.find(U'?');
     if (question == glyphs_.end()) return false;

@@ -29,6 +29,9 @@ public:
     static constexpr float kBakeSize = 32.0f;
     static constexpr int kAtlasWidth = 1024;
     static constexpr int kAtlasHeight = 256;  // the baked ranges fill about 180 rows
+    // A fully covered block in the bottom-left corner, below the packed glyphs: plain colours sample
+    // it, so they share the atlas's draws.
+    static constexpr int kSolidBlock = 4;
 
     // The glyph for a code point; the replacement glyph ('?') when the font lacks it.
     const Glyph& glyph(char32_t codepoint) const;
@@ -39,6 +42,10 @@ public:
     float descent() const { return descent_; }  // below the baseline, positive
     float lineHeight() const { return lineHeight_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Where the solid block's texels are, away from its edges so bilinear samples stay inside.
+    static glm::vec2 SolidUv() {
+        return {kSolidBlock * 0.5f / kAtlasWidth, (kAtlasHeight - kSolidBlock * 0.5f) / kAtlasHeight};
+    }
     // Frees the atlas bitmap once it lives in a texture.
     void ReleasePixels() { std::vector<uint8_t>().swap(pixels_); }
 

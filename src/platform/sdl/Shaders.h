@@ -6,7 +6,6 @@ namespace platform::sdl::shaders {
 enum Attribute : unsigned {
     kPosition = 0,
     kNormal = 1,
-    kKind = 1,  // UI vertices have no normal: what the vertex shows
     kUv = 2,
     kColour = 3,
     kWorld = 4,      // four columns: 4..7
@@ -79,10 +78,13 @@ void main() {
 
 // The sky behind everything, drawn after opaque meshes at the far plane so only the pixels they leave
 // uncovered are shaded. The gradient follows the view ray's elevation; it is worked out at the
-// vertices of a grid of kSkyColumns x kSkyRows cells, so each pixel only blends two colours. A sky
-// picture needs its lookup per pixel and has a program of its own.
-inline constexpr int kSkyColumns = 8;
-inline constexpr int kSkyRows = 48;
+// vertices of a grid of kSkyColumns x kSkyRows cells, so each pixel only blends two colours. The grid
+// is as coarse as the gradient allows: a software rasteriser shades every pixel block that a cell's
+// edge crosses once for each side: an 8 x 48 grid cost the busy benchmark frame 8% more work.
+// Two columns follow the elevation falling off to the sides, 24 rows its curve. A sky picture needs
+// its lookup per pixel and has a program of its own.
+inline constexpr int kSkyColumns = 2;
+inline constexpr int kSkyRows = 24;
 
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 uniform ivec2 uGrid;  // columns, rows
@@ -132,38 +134,30 @@ void main() {
 )";
 
 // UI quads and glyphs; positions are mapped by uTransform (pixels to clip, or world to clip for 3D labels).
-// Each vertex says what it shows, so pictures, plain colours and glyphs share one draw until the
-// picture changes.
+// Pictures, glyphs and plain colours all sample one texture: the font atlas is white with coverage as
+// alpha and holds a solid block for plain colours, so every UI pixel costs one lookup.
 inline constexpr const char* kUiVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in float aKind;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColour;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColour;
-flat out int vKind;
 void main() {
     vUv = aUv;
     vColour = aColour;
-    vKind = int(aKind);
     gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 
-// Kinds: 0 picture, 1 glyph (the atlas holds coverage in red), 2 plain colour.
 inline constexpr const char* kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColour;
-flat in int vKind;
 uniform sampler2D uPicture;
-uniform sampler2D uGlyphs;
 out vec4 fragColour;
 void main() {
-    if (vKind == 1) fragColour = vec4(vColour.rgb, vColour.a * texture(uGlyphs, vUv).r);
-    else if (vKind == 0) fragColour = texture(uPicture, vUv) * vColour;
-    else fragColour = vColour;
+    fragColour = texture(uPicture, vUv) * vColour;
 }
 )";
 

@@ -1,6 +1,8 @@
 #include "platform/sdl/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <utility>
 
@@ -40,11 +42,15 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& te
     r->program_ = ShaderProgram::Create(gl, "ui", shaders::kUiVertex, shaders::kUiFragment, {});
     if (!r->program_) return nullptr;
 
+    // White with the coverage as alpha, like any picture: glyphs then need no shader of their own, and
+    // the same sampler settings as UI pictures keep the driver at one shader variant.
+    std::vector<uint8_t> rgba(font.pixels().size() * 4, 255);
+    for (size_t i = 0; i < font.pixels().size(); ++i) rgba[i * 4 + 3] = font.pixels()[i];
     gl.GenTextures(1, &r->atlas_);
     gl.BindTexture(GL_TEXTURE_2D, r->atlas_);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasWidth, FontAtlas::kAtlasHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
-                  font.pixels().data());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kAtlasWidth, FontAtlas::kAtlasHeight, 0, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rgba.data());
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -57,8 +63,6 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& te
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     gl.EnableVertexAttribArray(shaders::kPosition);
     gl.VertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, position)));
-    gl.EnableVertexAttribArray(shaders::kKind);
-    gl.VertexAttribPointer(shaders::kKind, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, kind)));
     gl.EnableVertexAttribArray(shaders::kUv);
     gl.VertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
     gl.EnableVertexAttribArray(shaders::kColour);
@@ -75,26 +79,31 @@ UiRenderer::~UiRenderer() {
 
 int UiRenderer::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
-void UiRenderer::Push(Kind kind, GLuint picture, glm::vec3 position, glm::vec2 uv, const engine::Color& colour) {
-    const auto index = static_cast<GLsizei>(vertices_.size());
-    const bool needsPicture = kind == Kind::Picture;
-    if (batches_.empty() || (needsPicture && batches_.back().picture != 0 && batches_.back().picture != picture)) {
-        batches_.push_back({needsPicture ? picture : 0, index, 0});
-    } else if (needsPicture) {
-        batches_.back().picture = picture;
+void UiRenderer::Push(glm::vec3 position, glm::vec2 uv, const engine::Color& colour) {
+    staged_.push_back({{position.x, position.y, position.z}, {uv.x, uv.y}, {colour.r, colour.g, colour.b, colour.a}});
+}
+
+void UiRenderer::EndItem(GLuint texture, size_t first, bool screen) {
+    if (staged_.size() == first) return;
+    UiBatcher::Rect bounds{glm::vec2(staged_[first].position[0], staged_[first].position[1]), {}};
+    bounds.max = bounds.min;
+    for (size_t i = first + 1; i < staged_.size(); ++i) {
+        const glm::vec2 p(staged_[i].position[0], staged_[i].position[1]);
+        bounds.min = glm::min(bounds.min, p);
+        bounds.max = glm::max(bounds.max, p);
     }
-    vertices_.push_back({{position.x, position.y, position.z},
-                         static_cast<float>(kind),
-                         {uv.x, uv.y},
-                         {colour.r, colour.g, colour.b, colour.a}});
-    ++batches_.back().count;
+    // World text has no screen bounds to weigh; it is all glyphs, so it always finds its run.
+    const size_t batch = screen ? batcher_.Add(texture, bounds) : batcher_.Add(texture, {});
+    items_.push_back({texture, first, staged_.size() - first, batch});
 }
 
 void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
-    const GLuint texture = textures_.Get(item.picture, TextureCache::Wrap::Clamp);
-    // A plain colour samples nothing, so it never splits a run of another picture.
-    const Kind kind = texture == textures_.white() ? Kind::Colour : Kind::Picture;
-    const glm::vec2 uvMin = item.uv.min(), uvMax = item.uv.max();
+    const GLuint picture = textures_.Get(item.picture, TextureCache::Wrap::Clamp);
+    // A plain colour samples the atlas's solid block, so it joins the runs of glyphs.
+    const bool plain = picture == textures_.white();
+    const GLuint texture = plain ? atlas_ : picture;
+    const glm::vec2 uvMin = plain ? FontAtlas::SolidUv() : item.uv.min();
+    const glm::vec2 uvMax = plain ? FontAtlas::SolidUv() : item.uv.max();
     std::vector<FillVertex> triangles;
     if (item.fillMethod == engine::FillMethod::Radial360 && item.fillAmount < 1.0f) {
         Fill fill{FillMethod::Radial360, RadialOrigin(item.fillOrigin), item.fillAmount, item.fillClockwise};
@@ -103,18 +112,20 @@ void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
         // Linear fills arrive already cut into rect and uv.
         triangles = FillTriangles(item.rect.min(), item.rect.max(), uvMin, uvMax, Fill{});
     }
-    for (const FillVertex& v : triangles) Push(kind, texture, {v.position, 0.0f}, v.uv, item.color);
+    const size_t first = staged_.size();
+    for (const FillVertex& v : triangles) Push({v.position, 0.0f}, v.uv, item.color);
+    EndItem(texture, first, true);
 }
 
 void UiRenderer::AddText(const engine::UiDrawItem& item, std::string_view text) {
     const TextRect rect{item.rect.min(), item.rect.size()};
+    const size_t first = staged_.size();
     for (const GlyphQuad& q : LayoutText(font_, text, rect, StyleFor(item.alignment, item.fontSize, true))) {
         const glm::vec3 a(q.min, 0), b(q.max.x, q.min.y, 0), c(q.max, 0), d(q.min.x, q.max.y, 0);
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
-        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) {
-            Push(Kind::Glyph, 0, p, uv, item.color);
-        }
+        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
     }
+    EndItem(atlas_, first, true);
 }
 
 void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_view text, glm::vec3 right,
@@ -125,40 +136,52 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_vie
     const glm::vec2 perPixel = glm::vec2(item.scale.x, item.scale.y) * (item.characterSize / linePixels);
     auto world = [&](glm::vec2 p) { return item.position + right * (p.x * perPixel.x) - up * (p.y * perPixel.y); };
     const TextRect rect{{0, 0}, {0, 0}};
+    const size_t first = staged_.size();
     for (const GlyphQuad& q : LayoutText(font_, text, rect, StyleFor(item.anchor, fontSize, false))) {
         const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max), d = world({q.min.x, q.max.y});
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
-        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) {
-            Push(Kind::Glyph, 0, p, uv, item.color);
-        }
+        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
     }
+    EndItem(atlas_, first, false);
 }
 
 void UiRenderer::Flush(const glm::mat4& transform) {
-    if (vertices_.empty()) return;
-    gl_.BindVertexArray(vertexArray_);
-    gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                   GL_STREAM_DRAW);
-    program_->Use();
-    program_->Set(program_->Location("uTransform"), transform);
-    program_->Set(program_->Location("uPicture"), 0);
-    program_->Set(program_->Location("uGlyphs"), 1);
-    gl_.ActiveTexture(GL_TEXTURE1);
-    gl_.BindTexture(GL_TEXTURE_2D, atlas_);
-    gl_.ActiveTexture(GL_TEXTURE0);
-    gl_.Enable(GL_BLEND);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.Disable(GL_CULL_FACE);
-    for (const Batch& batch : batches_) {
-        gl_.BindTexture(GL_TEXTURE_2D, batch.picture != 0 ? batch.picture : textures_.white());
-        gl_.DrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        ++drawCalls_;
+    if (!items_.empty()) {
+        // Vertices regrouped by batch; within a batch they keep list order.
+        batchStart_.assign(batcher_.batchCount() + 1, 0);
+        for (const Item& item : items_) batchStart_[item.batch + 1] += item.count;
+        for (size_t b = 1; b < batchStart_.size(); ++b) batchStart_[b] += batchStart_[b - 1];
+        vertices_.resize(staged_.size());
+        batchCursor_.assign(batchStart_.begin(), batchStart_.end() - 1);
+        for (const Item& item : items_) {
+            std::copy_n(staged_.begin() + static_cast<ptrdiff_t>(item.first), item.count,
+                        vertices_.begin() + static_cast<ptrdiff_t>(batchCursor_[item.batch]));
+            batchCursor_[item.batch] += item.count;
+        }
+
+        gl_.BindVertexArray(vertexArray_);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, buffer_);
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                       GL_STREAM_DRAW);
+        program_->Use();
+        program_->Set(program_->Location("uTransform"), transform);
+        program_->Set(program_->Location("uPicture"), 0);
+        gl_.ActiveTexture(GL_TEXTURE0);
+        gl_.Enable(GL_BLEND);
+        gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl_.Disable(GL_CULL_FACE);
+        for (size_t b = 0; b < batcher_.batchCount(); ++b) {
+            gl_.BindTexture(GL_TEXTURE_2D, batcher_.textureOf(b));
+            gl_.DrawArrays(GL_TRIANGLES, static_cast<GLint>(batchStart_[b]),
+                           static_cast<GLsizei>(batchStart_[b + 1] - batchStart_[b]));
+            ++drawCalls_;
+        }
+        gl_.BindVertexArray(0);
+        gl_.Disable(GL_BLEND);
     }
-    gl_.BindVertexArray(0);
-    gl_.Disable(GL_BLEND);
-    vertices_.clear();
-    batches_.clear();
+    staged_.clear();
+    items_.clear();
+    batcher_.Clear();
 }
 
 void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize) {
