@@ -28,7 +28,7 @@ public:
 
     static constexpr float kBakeSize = 32.0f;
     static constexpr int kAtlasWidth = 1024;
-    static constexpr int kAtlasHeight = 256;  // the baked ranges fill about 180 rows
+    static constexpr int kAtlasHeight = 192;  // the baked ranges fill 174 rows
     // A fully covered block in the bottom-left corner, below the packed glyphs: plain colours sample
     // it, so they share the atlas's draws.
     static constexpr int kSolidBlock = 4;
