@@ -255,7 +255,10 @@ void BM_PeakMemory(benchmark::State& state) {
     state.counters["bare_window_MB"] = bare / 1024.0;
     state.counters["one_triangle_MB"] = triangle / 1024.0;
     state.counters["game_MB"] = game / 1024.0;
-    state.counters["ratio"] = static_cast<double>(game) / static_cast<double>(bare);
+    // The goal's baseline is a bare window with its rasteriser loaded, which takes drawing something:
+    // a window that only clears never loads the shader compiler. Both ratios are shown.
+    state.counters["ratio"] = static_cast<double>(game) / static_cast<double>(triangle);
+    state.counters["ratio_to_clearing_window"] = static_cast<double>(game) / static_cast<double>(bare);
 }
 BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The software rasteriser's work per frame of the benchmark scene, counted in instructions under
+# callgrind: unlike frame times on a shared virtual machine, the count repeats to the last digit, so
+# it tells a 2% change in pixel work from noise. Prints millions of instructions per frame of the
+# two rasteriser threads (the main thread is left out: it also compiles the driver's shaders).
+# Usage: bench/platform_sdl/raster_work.sh BUILD_DIR
+set -euo pipefail
+
+build=${1:?usage: raster_work.sh BUILD_DIR}
+bench="$build/bench/platform_sdl/platform_sdl_bench"
+frames=30  # what the game child mode runs
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen valgrind --tool=callgrind --separate-threads=yes \
+  --callgrind-out-file="$out/cg" "$bench" --child=game >"$out/log" 2>&1 ||
+  { cat "$out/log" >&2; exit 1; }
+
+# Thread 1 is the main thread; the two busiest others are the rasteriser's.
+for f in "$out"/cg-*; do
+  [ "$f" = "$out/cg-01" ] && continue
+  sed -n 's/^totals: //p' "$f"
+done | sort -n | tail -2 | awk -v frames="$frames" '{ s += $1 } END { printf "%.1f M instructions per frame\n", s / frames / 1e6 }'
