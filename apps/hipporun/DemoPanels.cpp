@@ -1,0 +1,48 @@
+#include "DemoPanels.h"
+
+#include "engine/core/Log.h"
+#include "frame/LoadingUI.h"
+#include "frame/NoNetWarningUI.h"
+#include "frame/UIRoot.h"
+
+namespace engine {
+
+void DemoPanels::Start() {
+    if (!loadingButton || !noNetButton) {
+        Log::Error("Demo: DemoPanels needs its two buttons");
+        return;
+    }
+    Handle<DemoPanels> self = handleAs<DemoPanels>();
+    loadingButton->onClick.AddListener([self] {
+        if (self) self->ShowLoading();
+    });
+    noNetButton->onClick.AddListener([self] {
+        if (self) self->ShowNoNet();
+    });
+}
+
+void DemoPanels::ShowLoading() {
+    UIRoot* root = UIRoot::Instance();
+    if (!root) return;
+    root->ShowLoadingUI();
+    if (LoadingUI* panel = root->FindUI<LoadingUI>()) {
+        StartRoutine(CloseAfter(showSeconds, panel->handleAs<UIInterface>()));
+        Log::Info("Demo: loading panel shown");
+    }
+}
+
+void DemoPanels::ShowNoNet() {
+    UIRoot* root = UIRoot::Instance();
+    if (!root) return;
+    if (NoNetWarningUI* panel = root->OpenUI<NoNetWarningUI>("UtilityUI/NoNetWarningUI")) {
+        StartRoutine(CloseAfter(showSeconds, panel->handleAs<UIInterface>()));
+        Log::Info("Demo: no-network notice shown");
+    }
+}
+
+Routine DemoPanels::CloseAfter(double seconds, Handle<UIInterface> panel) {
+    co_await WaitSeconds{seconds};
+    if (panel) panel->Close();
+}
+
+}  // namespace engine

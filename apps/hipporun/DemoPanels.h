@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/json/Field.h"
+#include "engine/ui/Button.h"
+#include "frame/UIInterface.h"
+
+namespace engine {
+
+// The engine demo's two utility-panel buttons: one shows the loading panel, the other the no-network
+// notice, each for a few seconds, so both can be seen before the game's own screens exist.
+class DemoPanels : public Component {
+public:
+    ENGINE_COMPONENT(DemoPanels)
+
+    Handle<Button> loadingButton;
+    Handle<Button> noNetButton;
+    double showSeconds = 2.5;
+
+    static constexpr auto Fields() {
+        return json::Fields(json::Field("loadingButton", &DemoPanels::loadingButton),
+                            json::Field("noNetButton", &DemoPanels::noNetButton),
+                            json::Field("showSeconds", &DemoPanels::showSeconds));
+    }
+
+protected:
+    void Start() override;
+
+private:
+    void ShowLoading();
+    void ShowNoNet();
+    static Routine CloseAfter(double seconds, Handle<UIInterface> panel);
+};
+
+}  // namespace engine
