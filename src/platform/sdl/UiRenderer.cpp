@@ -94,7 +94,7 @@ void UiRenderer::EndItem(GLuint texture, size_t first, bool screen) {
     }
     // World text has no screen bounds to weigh; it is all glyphs, so it always finds its run.
     const size_t batch = screen ? batcher_.Add(texture, bounds) : batcher_.Add(texture, {});
-    items_.push_back({texture, first, staged_.size() - first, batch});
+    items_.push_back({first, staged_.size() - first, batch});
 }
 
 void UiRenderer::AddQuad(const engine::UiDrawItem& item) {

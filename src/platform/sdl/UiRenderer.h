@@ -40,7 +40,6 @@ private:
     };
     // One list item's vertices in staged_, and the batch the batcher gave it.
     struct Item {
-        GLuint texture;
         size_t first;
         size_t count;
         size_t batch;
