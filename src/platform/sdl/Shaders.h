@@ -80,7 +80,7 @@ void main() {
 // uncovered are shaded. The gradient follows the view ray's elevation; it is worked out at the
 // vertices of a grid of kSkyColumns x kSkyRows cells, so each pixel only blends two colours. The grid
 // is as coarse as the gradient allows: a software rasteriser shades every pixel block that a cell's
-// edge crosses once for each side: an 8 x 48 grid cost the busy benchmark frame 8% more work.
+// edge crosses once for each side: an 8 x 48 grid cost the busy benchmark frame 9% more work.
 // Two columns follow the elevation falling off to the sides, 24 rows its curve. A sky picture needs
 // its lookup per pixel and has a program of its own.
 inline constexpr int kSkyColumns = 2;
