@@ -100,7 +100,8 @@ private:
         std::size_t length = 0;
         EVP_PKEY_encrypt(ctx, nullptr, &length, reinterpret_cast<const unsigned char*>(plain.data()), plain.size());
         std::vector<unsigned char> cipher(length);
-        EVP_PKEY_encrypt(ctx, cipher.data(), &length, reinterpret_cast<const unsigned char*>(plain.data()), plain.size());
+        EVP_PKEY_encrypt(ctx, cipher.data(), &length, reinterpret_cast<const unsigned char*>(plain.data()),
+                         plain.size());
         EVP_PKEY_CTX_free(ctx);
         EVP_PKEY_free(key);
         std::string out(4 * ((length + 2) / 3), '\0');

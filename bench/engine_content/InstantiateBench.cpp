@@ -18,10 +18,10 @@ struct RectTransform : engine::Component {
     ENGINE_COMPONENT(RectTransform)
     glm::vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f}, anchoredPosition{0.0f}, size{100.0f};
     static constexpr auto Fields() {
-        return engine::json::Fields(Field("anchorMin", &RectTransform::anchorMin), Field("anchorMax", &RectTransform::anchorMax),
-                                    Field("pivot", &RectTransform::pivot),
-                                    Field("anchoredPosition", &RectTransform::anchoredPosition),
-                                    Field("size", &RectTransform::size));
+        return engine::json::Fields(
+            Field("anchorMin", &RectTransform::anchorMin), Field("anchorMax", &RectTransform::anchorMax),
+            Field("pivot", &RectTransform::pivot), Field("anchoredPosition", &RectTransform::anchoredPosition),
+            Field("size", &RectTransform::size));
     }
 };
 
@@ -33,7 +33,8 @@ struct BenchImage : engine::Component {
     bool raycastTarget = true;
     static constexpr auto Fields() {
         return engine::json::Fields(Field("sprite", &BenchImage::sprite), Field("color", &BenchImage::color),
-                                    Field("fill", &BenchImage::fill), Field("raycastTarget", &BenchImage::raycastTarget));
+                                    Field("fill", &BenchImage::fill),
+                                    Field("raycastTarget", &BenchImage::raycastTarget));
     }
 };
 
@@ -56,13 +57,15 @@ std::string HundredObjectPrefab() {
         std::string cells;
         for (int c = 0; c < 10; ++c) {
             if (c) cells += ",";
-            cells += R"({"name":"Cell)" + std::to_string(c) + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[80,80]},)"
+            cells += R"({"name":"Cell)" + std::to_string(c) +
+                     R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[80,80]},)"
                      R"("components":[{"type":"BenchImage","color":"#FFCC00","fill":0.5}]})";
         }
         if (r) rows += ",";
         rows += R"({"name":"Row)" + std::to_string(r) + R"(","transform":{"position":[0,)" + std::to_string(r * 100) +
                 R"(,0]},"rect":{"size":[1000,100]},"components":[{"type":"BenchRow","label":"row","index":)" +
-                std::to_string(r) + R"(,"icon":"Row)" + std::to_string(r) + R"(/Cell0","badge":"Row)" + std::to_string(r) + R"(/Cell9"}],"children":[)" + cells + "]}";
+                std::to_string(r) + R"(,"icon":"Row)" + std::to_string(r) + R"(/Cell0","badge":"Row)" +
+                std::to_string(r) + R"(/Cell9"}],"children":[)" + cells + "]}";
     }
     return R"({"name":"List","rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"children":[)" + rows + "]}";
 }

@@ -33,14 +33,14 @@ struct Hippo {
     std::optional<std::string> avatar;
 
     static constexpr auto Fields() {
-        return engine::json::Fields(
-            Field("id", &Hippo::id), Field("name", &Hippo::name), Field("level", &Hippo::level),
-            Field("quality", &Hippo::quality), Field("category", &Hippo::category), Field("type", &Hippo::type),
-            Field("image", &Hippo::image), Field("description", &Hippo::description), Field("balance", &Hippo::balance),
-            Field("nftId", &Hippo::nftId), Field("tokenAddress", &Hippo::tokenAddress),
-            Field("mintTime", &Hippo::mintTime), Field("personalized", &Hippo::personalized),
-            Field("properties", &Hippo::properties), Field("createTime", &Hippo::createTime),
-            Field("avatar", &Hippo::avatar));
+        return engine::json::Fields(Field("id", &Hippo::id), Field("name", &Hippo::name), Field("level", &Hippo::level),
+                                    Field("quality", &Hippo::quality), Field("category", &Hippo::category),
+                                    Field("type", &Hippo::type), Field("image", &Hippo::image),
+                                    Field("description", &Hippo::description), Field("balance", &Hippo::balance),
+                                    Field("nftId", &Hippo::nftId), Field("tokenAddress", &Hippo::tokenAddress),
+                                    Field("mintTime", &Hippo::mintTime), Field("personalized", &Hippo::personalized),
+                                    Field("properties", &Hippo::properties), Field("createTime", &Hippo::createTime),
+                                    Field("avatar", &Hippo::avatar));
     }
 };
 

@@ -18,9 +18,11 @@ void BM_FrameWithThousandTimers(benchmark::State& state) {
     float sink = 0.0f;
     for (int i = 0; i < 1000; ++i) {
         if (i % 2 == 0) {
-            MonoTimer::Start(1e6f, [&sink](float v) { sink += v; }, nullptr, owner);
+            MonoTimer::Start(
+                1e6f, [&sink](float v) { sink += v; }, nullptr, owner);
         } else {
-            MonoTimer::Loop(0.5f, [&sink] { sink += 1.0f; }, nullptr, owner);
+            MonoTimer::Loop(
+                0.5f, [&sink] { sink += 1.0f; }, nullptr, owner);
         }
     }
     for (auto _ : state) engine.RunFrame(1.0 / 60.0);

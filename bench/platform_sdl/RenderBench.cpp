@@ -147,7 +147,9 @@ long PeakRssKb() {
 // Child modes, run in a fresh process so each measures only itself.
 // The window and context attributes the game's backend asks for (size, depth, vsync), so the
 // baselines differ from the game only in what it draws.
-platform::sdl::GlContextOptions GameContextOptions() { return platform::sdl::SdlBackend::ContextOptions(BenchOptions()); }
+platform::sdl::GlContextOptions GameContextOptions() {
+    return platform::sdl::SdlBackend::ContextOptions(BenchOptions());
+}
 
 int BareWindowChild() {
     auto context = platform::sdl::GlContext::Create(GameContextOptions());
@@ -168,7 +170,8 @@ int OneTriangleChild() {
     auto context = platform::sdl::GlContext::Create(GameContextOptions());
     if (!context) return 1;
     const platform::sdl::GlApi& gl = context->gl();
-    auto program = platform::sdl::ShaderProgram::Create(gl, "triangle",
+    auto program = platform::sdl::ShaderProgram::Create(
+        gl, "triangle",
         "#version 300 es\nvoid main() { gl_Position = vec4(float(gl_VertexID & 1), float(gl_VertexID >> 1), 0, 1); }",
         "#version 300 es\nprecision mediump float; out vec4 c; void main() { c = vec4(1, 0, 0, 1); }", {});
     if (!program) return 1;

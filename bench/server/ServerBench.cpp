@@ -14,13 +14,14 @@ std::string MyHipposReply(int count) {
     std::string hippos;
     for (int i = 0; i < count; ++i) {
         if (i > 0) hippos += ",";
-        hippos += R"({"id":)" + std::to_string(1000 + i) +
-                  R"(,"name":"Hippo )" + std::to_string(i) +
-                  R"(","level":7,"quality":3,"category":1,"type":0,"image":"hippo_3.png","description":"A calm hippo",)"
-                  R"("balance":0,"nftId":)" + std::to_string(i) +
-                  R"(,"tokenAddress":"0x5f2c8a9d3b7e41f0a6c2d8e9b1f3a5c7d9e0b2a4","mintTime":1672531200000,)"
-                  R"("personalized":null,"properties":"{\"efficiency\":[3,9],\"health\":30,\"stamina\":5,\"healthStart\":1672531200000}",)"
-                  R"("createTime":1672531200000,"avatar":"0a1b2c3d4e5f60718293a4b5c6"})";
+        hippos +=
+            R"({"id":)" + std::to_string(1000 + i) + R"(,"name":"Hippo )" + std::to_string(i) +
+            R"(","level":7,"quality":3,"category":1,"type":0,"image":"hippo_3.png","description":"A calm hippo",)"
+            R"("balance":0,"nftId":)" +
+            std::to_string(i) +
+            R"(,"tokenAddress":"0x5f2c8a9d3b7e41f0a6c2d8e9b1f3a5c7d9e0b2a4","mintTime":1672531200000,)"
+            R"("personalized":null,"properties":"{\"efficiency\":[3,9],\"health\":30,\"stamina\":5,\"healthStart\":1672531200000}",)"
+            R"("createTime":1672531200000,"avatar":"0a1b2c3d4e5f60718293a4b5c6"})";
     }
     return R"({"code":"0","data":[)" + hippos + R"(],"msg":"success","success":true})";
 }

@@ -87,7 +87,8 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
 
 std::string formatAmount(std::int64_t units) {
     const bool negative = units < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     std::string text = std::to_string(magnitude / kUnitsPerWhole);
     std::string fraction = std::to_string(magnitude % kUnitsPerWhole);
     fraction.insert(0, 8 - fraction.size(), '0');

@@ -54,7 +54,7 @@ struct Services {
 struct Context {
     Services& s;
     const httplib::Request& request;
-    std::int64_t now = 0;      // server clock, ms
+    std::int64_t now = 0;  // server clock, ms
     std::int64_t realNow = 0;  // machine clock, ms
     std::optional<User> user;  // set for authorised paths
 

@@ -56,10 +56,9 @@ std::optional<Certificate> Certificate::make(const RsaKey& key, const std::strin
     X509_gmtime_adj(X509_getm_notAfter(raw), 60L * 60 * 24 * 3650);
     X509_set_pubkey(raw, key.get());
     X509_NAME* name = X509_get_subject_name(raw);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("hipporun"), -1, -1,
-                               0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("hipporun devserver"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("hipporun"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("hipporun devserver"),
+                               -1, -1, 0);
     X509_set_issuer_name(raw, name);
     const bool ok = addExtension(raw, NID_basic_constraints, "critical,CA:TRUE") &&
                     addExtension(raw, NID_key_usage, "critical,digitalSignature,keyEncipherment,keyCertSign") &&
@@ -73,8 +72,7 @@ std::optional<Certificate> Certificate::make(const RsaKey& key, const std::strin
 }
 
 std::optional<Certificate> Certificate::loadPem(const std::string& pem) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())),
-                                                  &BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), &BIO_free);
     X509* raw = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
     if (!raw) {
         return std::nullopt;

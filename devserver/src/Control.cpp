@@ -17,8 +17,8 @@ bool knownPath(const std::string& path) {
     if (path == "*") {
         return true;
     }
-    for (const auto& group : {systemRoutes(), walletRoutes(), userRoutes(), gameRoutes(), taskRoutes(), shopRoutes(),
-                              assetRoutes()}) {
+    for (const auto& group :
+         {systemRoutes(), walletRoutes(), userRoutes(), gameRoutes(), taskRoutes(), shopRoutes(), assetRoutes()}) {
         for (const auto& route : group) {
             if (route.path == path) {
                 return true;
@@ -151,7 +151,10 @@ int Control::grantHippo(std::optional<std::int64_t> user, const HippoChanges& ch
             hippos_.update(*added);
         }
         if (use) {
-            return db_.prepare("UPDATE users SET using_hippo = ? WHERE id = ?").bind(1, added->identity()).bind(2, *id).run();
+            return db_.prepare("UPDATE users SET using_hippo = ? WHERE id = ?")
+                .bind(1, added->identity())
+                .bind(2, *id)
+                .run();
         }
         return true;
     });
@@ -253,7 +256,8 @@ int Control::setFault(const std::string& path, const std::string& kind, std::int
     if (!faults_.set({path, *parsed, count, delayMs})) {
         return refuse("cannot write the state");
     }
-    fmt::print("fault {} on {} for {}\n", kind, path, count < 0 ? std::string("every request") : fmt::format("{} requests", count));
+    fmt::print("fault {} on {} for {}\n", kind, path,
+               count < 0 ? std::string("every request") : fmt::format("{} requests", count));
     return 0;
 }
 

@@ -27,8 +27,8 @@ struct HippoChanges {
 
 class Control {
 public:
-    Control(Database& db, const DataDir& dir) : db_(db), dir_(dir), meta_(db), faults_(db), hippos_(db), assets_(db),
-                                                withdrawals_(db) {}
+    Control(Database& db, const DataDir& dir)
+        : db_(db), dir_(dir), meta_(db), faults_(db), hippos_(db), assets_(db), withdrawals_(db) {}
 
     // Each prints a short result on stdout and returns the process exit code (0 ok, 1 refused).
     int setStatus(const std::string& status);

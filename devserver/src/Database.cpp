@@ -114,7 +114,9 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
 
 Database::~Database() { sqlite3_close(db_); }
 
-bool Database::migrate() { return transaction([this] { return exec(kSchema); }); }
+bool Database::migrate() {
+    return transaction([this] { return exec(kSchema); });
+}
 
 Statement Database::prepare(const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;

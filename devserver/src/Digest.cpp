@@ -54,8 +54,8 @@ long long randomBetween(long long low, long long high) {
 std::string hmacHex(const std::vector<unsigned char>& key, std::string_view message) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), out, &length);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
+         message.size(), out, &length);
     return hexOf(std::vector<unsigned char>(out, out + length));
 }
 

@@ -42,7 +42,11 @@ bool FaultTable::set(const Fault& fault) {
         "INSERT INTO faults(path, kind, remaining, delay_ms) VALUES(?, ?, ?, ?) "
         "ON CONFLICT(path) DO UPDATE SET kind = excluded.kind, remaining = excluded.remaining, "
         "delay_ms = excluded.delay_ms");
-    return stmt.bind(1, fault.path).bind(2, faultKindName(fault.kind)).bind(3, fault.remaining).bind(4, fault.delayMs).run();
+    return stmt.bind(1, fault.path)
+        .bind(2, faultKindName(fault.kind))
+        .bind(3, fault.remaining)
+        .bind(4, fault.delayMs)
+        .run();
 }
 
 bool FaultTable::clear(const std::string& path) {

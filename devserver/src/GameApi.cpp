@@ -45,11 +45,13 @@ Reply earnedCalculation(Context& ctx) {
             return false;
         }
         if (hippo->healthRunOut(ctx.now)) {
-            reply = Reply::refuse(codes::kHealthRunOut, "Your hippo's health has run out; a Potion Of Health restores it");
+            reply =
+                Reply::refuse(codes::kHealthRunOut, "Your hippo's health has run out; a Potion Of Health restores it");
             return false;
         }
         if (hippo->stamina <= 0) {
-            reply = Reply::refuse(codes::kStaminaRunOut, "Your hippo is out of stamina; a Potion Of Stamina restores it");
+            reply =
+                Reply::refuse(codes::kStaminaRunOut, "Your hippo is out of stamina; a Potion Of Stamina restores it");
             return false;
         }
         const std::int64_t low = std::min(hippo->efficiencyLow, hippo->efficiencyHigh);

@@ -28,8 +28,7 @@ void transportError(httplib::Response& res, int status, const std::string& msg) 
 }
 
 bool isFormBody(const httplib::Request& req) {
-    return req.body.empty() ||
-           req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+    return req.body.empty() || req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
 }  // namespace
@@ -61,8 +60,8 @@ void GameServer::install() {
     server_->set_payload_max_length(kMaxPayload);
     server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
 
-    for (auto group : {systemRoutes(), walletRoutes(), userRoutes(), gameRoutes(), taskRoutes(), shopRoutes(),
-                       assetRoutes()}) {
+    for (auto group :
+         {systemRoutes(), walletRoutes(), userRoutes(), gameRoutes(), taskRoutes(), shopRoutes(), assetRoutes()}) {
         for (auto& route : group) {
             routes_.emplace(route.path, route);
         }
@@ -110,8 +109,8 @@ bool GameServer::run() { return server_->listen_after_bind(); }
 
 void GameServer::servePicture(const std::string& folder, const httplib::Request& req, httplib::Response& res) {
     const std::string name = req.matches[1];
-    const std::string* png = folder == "hippo" ? services_.pictures.hippoFolderFile(name)
-                                               : services_.pictures.propsFolderFile(name);
+    const std::string* png =
+        folder == "hippo" ? services_.pictures.hippoFolderFile(name) : services_.pictures.propsFolderFile(name);
     if (!png) {
         res.status = 404;
         res.set_content("no such picture", "text/plain");
@@ -138,12 +137,8 @@ void GameServer::dispatch(const Route& route, const httplib::Request& req, httpl
     if (fault) {
         logInfo("fault {} on {}", faultKindName(fault->kind), route.path);
         switch (fault->kind) {
-            case FaultKind::Delay:
-                std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-                break;
-            case FaultKind::Http500:
-                sendJson(res, 500, Reply::refuse("SD500", "Injected server error").body);
-                return;
+            case FaultKind::Delay: std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs)); break;
+            case FaultKind::Http500: sendJson(res, 500, Reply::refuse("SD500", "Injected server error").body); return;
             case FaultKind::NonJson:
                 res.status = 200;
                 res.set_content("<html><body>502 Bad Gateway</body></html>", "text/html");
@@ -154,12 +149,10 @@ void GameServer::dispatch(const Route& route, const httplib::Request& req, httpl
                 return;
             case FaultKind::Drop:
                 // The provider fails after the headers went out, so the connection closes mid-reply.
-                res.set_content_provider(
-                    64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                res.set_content_provider(64, "application/json",
+                                         [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
                 return;
-            case FaultKind::WrongType:
-                wrongType = true;
-                break;
+            case FaultKind::WrongType: wrongType = true; break;
         }
     }
 
@@ -187,7 +180,8 @@ void GameServer::dispatch(const Route& route, const httplib::Request& req, httpl
     }
     sendJson(res, 200, reply.body);
     if (options_.logRequests) {
-        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        const auto us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
         logInfo("{} {} {} {:.2f} ms", req.method, route.path, reply.body["code"].dump(), us.count() / 1000.0);
     }
 }

@@ -52,7 +52,8 @@ std::optional<std::string> ServiceMeta::get(const std::string& key) {
 
 bool ServiceMeta::set(const std::string& key, const std::string& value) {
     std::lock_guard lock(db_.mutex());
-    auto stmt = db_.prepare("INSERT INTO meta(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    auto stmt =
+        db_.prepare("INSERT INTO meta(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     return stmt.bind(1, key).bind(2, value).run();
 }
 

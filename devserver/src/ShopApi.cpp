@@ -27,7 +27,8 @@ struct Product {
 constexpr std::int64_t kStaminaCoolDownMs = 3600LL * 1000;
 
 constexpr std::array<Product, 2> kProducts = {{
-    {"1001", "Potion Of Stamina", "potion_stamina.png", "potion.stamina", "100", 1, Effect::Stamina, kStaminaCoolDownMs},
+    {"1001", "Potion Of Stamina", "potion_stamina.png", "potion.stamina", "100", 1, Effect::Stamina,
+     kStaminaCoolDownMs},
     {"1002", "Potion Of Health", "potion_health.png", "potion.health", "300", 2, Effect::Health, 0},
 }};
 
@@ -97,8 +98,8 @@ Reply buyChecked(Context& ctx, const Product& product) {
     }
     const std::int64_t left = coolDownLeft(ctx, product);
     if (left > 0) {
-        return Reply::refuse(codes::kCoolingDown,
-                             fmt::format("{} is cooling down; try again in {} minutes", product.name, (left + 59999) / 60000));
+        return Reply::refuse(codes::kCoolingDown, fmt::format("{} is cooling down; try again in {} minutes",
+                                                              product.name, (left + 59999) / 60000));
     }
     const std::int64_t price = parseAmount(product.price).value_or(0);
     if (ctx.s.assets.units(ctx.me().id, kGameAccount, "ZEP") < price) {

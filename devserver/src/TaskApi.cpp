@@ -84,7 +84,8 @@ Reply records(Context& ctx) {
     const auto all = ctx.s.checkins.ofUser(ctx.me().id, *id);
     Json page = Json::array();
     // pageStart counts records.
-    for (std::size_t i = static_cast<std::size_t>(std::min<std::int64_t>(*start, static_cast<std::int64_t>(all.size())));
+    for (std::size_t i =
+             static_cast<std::size_t>(std::min<std::int64_t>(*start, static_cast<std::int64_t>(all.size())));
          i < all.size() && page.size() < static_cast<std::size_t>(*size); ++i) {
         Json record;
         record["recordId"] = std::to_string(all[i].id);

@@ -7,11 +7,12 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* kUserColumns = "id, address, name, email, avatar, using_hippo, created, country, timezone, game_id";
+constexpr const char* kUserColumns =
+    "id, address, name, email, avatar, using_hippo, created, country, timezone, game_id";
 
 User readUser(const Statement& stmt) {
-    return User{stmt.integer(0), stmt.text(1), stmt.text(2), stmt.text(3), stmt.text(4), stmt.text(5),
-                stmt.integer(6), stmt.text(7), stmt.text(8), stmt.integer(9)};
+    return User{stmt.integer(0), stmt.text(1),    stmt.text(2), stmt.text(3), stmt.text(4),
+                stmt.text(5),    stmt.integer(6), stmt.text(7), stmt.text(8), stmt.integer(9)};
 }
 
 }  // namespace

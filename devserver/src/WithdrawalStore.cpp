@@ -7,7 +7,8 @@ namespace {
 constexpr const char* kColumns = "id, user_id, asset, units, fee_units, created, status, unread";
 
 Withdrawal readWithdrawal(const Statement& s) {
-    return {s.integer(0), s.integer(1), s.text(2), s.integer(3), s.integer(4), s.integer(5), s.integer(6), s.integer(7)};
+    return {s.integer(0), s.integer(1), s.text(2),    s.integer(3),
+            s.integer(4), s.integer(5), s.integer(6), s.integer(7)};
 }
 
 }  // namespace
@@ -15,15 +16,15 @@ Withdrawal readWithdrawal(const Statement& s) {
 std::optional<Withdrawal> WithdrawalStore::add(std::int64_t userId, const std::string& asset, std::int64_t units,
                                                std::int64_t feeUnits, std::int64_t now) {
     std::lock_guard lock(db_.mutex());
-    const bool ok =
-        db_.prepare("INSERT INTO withdrawals(user_id, asset, units, fee_units, created, status, unread) "
-                    "VALUES(?, ?, ?, ?, ?, 0, 0)")
-            .bind(1, userId)
-            .bind(2, asset)
-            .bind(3, units)
-            .bind(4, feeUnits)
-            .bind(5, now)
-            .run();
+    const bool ok = db_.prepare(
+                           "INSERT INTO withdrawals(user_id, asset, units, fee_units, created, status, unread) "
+                           "VALUES(?, ?, ?, ?, ?, 0, 0)")
+                        .bind(1, userId)
+                        .bind(2, asset)
+                        .bind(3, units)
+                        .bind(4, feeUnits)
+                        .bind(5, now)
+                        .run();
     if (!ok) {
         return std::nullopt;
     }
@@ -55,7 +56,10 @@ std::optional<Withdrawal> WithdrawalStore::byId(std::int64_t id) {
 
 bool WithdrawalStore::markRead(std::int64_t userId, std::int64_t id) {
     std::lock_guard lock(db_.mutex());
-    return db_.prepare("UPDATE withdrawals SET unread = 0 WHERE user_id = ? AND id = ?").bind(1, userId).bind(2, id).run();
+    return db_.prepare("UPDATE withdrawals SET unread = 0 WHERE user_id = ? AND id = ?")
+        .bind(1, userId)
+        .bind(2, id)
+        .run();
 }
 
 bool WithdrawalStore::setStatus(std::int64_t id, std::int64_t status) {

@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
     auto* serveCmd = app.add_subcommand("serve", "serve HTTPS on loopback");
     serveCmd->add_option("--data-dir", dataDir, "state folder")->required();
     serveCmd->add_option("--host", options.host, "address to bind")->capture_default_str();
-    serveCmd->add_option("--port", options.port, "port, 0 picks a free one")->capture_default_str()->check(CLI::Range(0, 65535));
+    serveCmd->add_option("--port", options.port, "port, 0 picks a free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
     serveCmd->add_flag("--log-requests", options.logRequests, "one log line per request (path, code, time)");
     serveCmd->add_flag("--exit-with-parent", options.exitWithParent, "stop when the starting process ends (tests)");
 

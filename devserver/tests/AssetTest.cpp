@@ -43,8 +43,13 @@ TEST_F(AssetTest, ExchangeZepForUsdcAtTheQuotedRate) {
         const char* amount;
         const char* code;
     };
-    for (const Case& c : std::vector<Case>{{"0", "SD101"}, {"-5", "SD101"}, {"abc", "SD101"}, {"", "SD101"},
-                                           {"1e999", "SD101"}, {"30000.5", "SD102"}, {"0.00001", "SD103"}}) {
+    for (const Case& c : std::vector<Case>{{"0", "SD101"},
+                                           {"-5", "SD101"},
+                                           {"abc", "SD101"},
+                                           {"", "SD101"},
+                                           {"1e999", "SD101"},
+                                           {"30000.5", "SD102"},
+                                           {"0.00001", "SD103"}}) {
         const Json refused = post("assets:exchange", {{"from", "ZEP"}, {"amount", c.amount}, {"to", "USDC"}});
         EXPECT_EQ(refused["code"], c.code) << c.amount;
         EXPECT_FALSE(refused["msg"].get<std::string>().empty());
@@ -64,8 +69,8 @@ TEST_F(AssetTest, WithdrawalChecksAmountAgainstBalanceAndFee) {
         const char* amount;
         const char* code;
     };
-    for (const Case& c : std::vector<Case>{{"0", "SD101"}, {"x", "SD101"}, {"10.01", "SD102"}, {"1", "SD111"},
-                                           {"0.5", "SD111"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"0", "SD101"}, {"x", "SD101"}, {"10.01", "SD102"}, {"1", "SD111"}, {"0.5", "SD111"}}) {
         EXPECT_EQ(post("withdraw:apply", {{"asset", "USDC"}, {"amount", c.amount}})["code"], c.code) << c.amount;
     }
     const Json applied = post("withdraw:apply", {{"asset", "USDC"}, {"amount", "2.5"}});

@@ -25,11 +25,8 @@ TEST_F(FaultTest, EveryFaultShapeHitsTheNextRequestOnly) {
         bool json;  // body parses as JSON
     };
     const std::vector<Case> cases = {
-        {"http500", CURLE_OK, 500, true},
-        {"nonjson", CURLE_OK, 200, false},
-        {"empty", CURLE_OK, 200, false},
-        {"wrongtype", CURLE_OK, 200, true},
-        {"drop", CURLE_PARTIAL_FILE, 200, false},
+        {"http500", CURLE_OK, 500, true},   {"nonjson", CURLE_OK, 200, false},        {"empty", CURLE_OK, 200, false},
+        {"wrongtype", CURLE_OK, 200, true}, {"drop", CURLE_PARTIAL_FILE, 200, false},
     };
     for (const auto& c : cases) {
         ctl({"fault", "--path", "nfts:myHippos", "--kind", c.kind, "--count", "1"});

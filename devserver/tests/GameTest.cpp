@@ -21,7 +21,8 @@ protected:
 
 TEST_F(GameTest, HippoRecordCarriesEveryFieldWithItsType) {
     const Json hippo = get("nfts:myHippos")["data"][0];
-    for (const char* member : {"id", "level", "quality", "category", "type", "balance", "nftId", "mintTime", "createTime"}) {
+    for (const char* member :
+         {"id", "level", "quality", "category", "type", "balance", "nftId", "mintTime", "createTime"}) {
         EXPECT_TRUE(hippo[member].is_number_integer()) << member;
     }
     for (const char* member : {"name", "image", "description", "properties", "avatar"}) {

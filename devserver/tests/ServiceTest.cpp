@@ -26,15 +26,21 @@ TEST_F(ServiceTest, StatusAndMinimumVersionComeFromCtl) {
 
 TEST_F(ServiceTest, EveryAuthorisedPathRefusesAMissingOrUnknownToken) {
     const std::vector<std::pair<std::string, bool>> paths = {
-        {"sys:resourcesUrls", false}, {"game:vpnConfig", false}, {"wallet:create", true},
-        {"wallet:refreshToken", true}, {"wallet:balance", false}, {"wallet:exportKey", false},
-        {"user:modifyName", true}, {"user:bindEmail", true}, {"user:sendVerifyCode", false},
-        {"user:setAvatar", true}, {"user:avatarList", false}, {"user:profile", false},
-        {"game:getUsingHippo", false}, {"game:setUsingHippo", true}, {"game:earnedCalculation", true},
-        {"game:stamina", false}, {"nfts:myHippos", false}, {"tasks:list", false}, {"tasks:records", false},
-        {"tasks:do", true}, {"product:list", false}, {"product:buy", false}, {"assets:balance", false},
-        {"assets:exchangeRate", false}, {"assets:exchange", true}, {"withdraw:queryFee", false},
-        {"withdraw:apply", true}, {"withdraw:userRecords", false}, {"withdraw:updateUnread", true},
+        {"sys:resourcesUrls", false},     {"game:vpnConfig", false},
+        {"wallet:create", true},          {"wallet:refreshToken", true},
+        {"wallet:balance", false},        {"wallet:exportKey", false},
+        {"user:modifyName", true},        {"user:bindEmail", true},
+        {"user:sendVerifyCode", false},   {"user:setAvatar", true},
+        {"user:avatarList", false},       {"user:profile", false},
+        {"game:getUsingHippo", false},    {"game:setUsingHippo", true},
+        {"game:earnedCalculation", true}, {"game:stamina", false},
+        {"nfts:myHippos", false},         {"tasks:list", false},
+        {"tasks:records", false},         {"tasks:do", true},
+        {"product:list", false},          {"product:buy", false},
+        {"assets:balance", false},        {"assets:exchangeRate", false},
+        {"assets:exchange", true},        {"withdraw:queryFee", false},
+        {"withdraw:apply", true},         {"withdraw:userRecords", false},
+        {"withdraw:updateUnread", true},
     };
     for (const auto& [path, isPost] : paths) {
         for (const std::string& bad : {std::string(""), std::string("bogus"), "Bearer " + token}) {

@@ -36,8 +36,8 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* out) 
 
 std::vector<unsigned char> base64Decode(const std::string& text) {
     std::vector<unsigned char> out(text.size());
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                  static_cast<int>(text.size()));
+    const int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     std::size_t padding = 0;
     for (auto it = text.rbegin(); it != text.rend() && *it == '='; ++it) {
         ++padding;
@@ -171,8 +171,8 @@ void TestServer::start() {
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
     const std::string dir = dir_.string();
-    std::vector<const char*> argv = {DEVSERVER_BIN, "serve", "--data-dir", dir.c_str(), "--port", "0",
-                                     "--exit-with-parent", nullptr};
+    std::vector<const char*> argv = {DEVSERVER_BIN, "serve", "--data-dir",         dir.c_str(),
+                                     "--port",      "0",     "--exit-with-parent", nullptr};
     ASSERT_EQ(posix_spawn(&pid_, DEVSERVER_BIN, &actions, nullptr, const_cast<char**>(argv.data()), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);
@@ -269,7 +269,8 @@ std::string freshXmlKey() {
 
 ::testing::AssertionResult isEnvelope(const HttpReply& reply) {
     if (reply.curl != CURLE_OK || reply.status != 200) {
-        return ::testing::AssertionFailure() << "curl " << reply.curl << " status " << reply.status << ": " << reply.body;
+        return ::testing::AssertionFailure()
+               << "curl " << reply.curl << " status " << reply.status << ": " << reply.body;
     }
     const Json json = reply.json();
     if (json.is_discarded() || !json.is_object() || json.size() != 4 || !json.contains("code") ||

@@ -73,7 +73,8 @@ public:
     CtlResult ctl(const std::vector<std::string>& args) const;
 
     // Registers a new wallet with a payload encrypted under the settings' key; returns the reply's data.
-    Json registerWallet(HttpsClient& client, const std::string& payload = R"({"countryCode":"US","timezone":"+08:00"})");
+    Json registerWallet(HttpsClient& client,
+                        const std::string& payload = R"({"countryCode":"US","timezone":"+08:00"})");
 
 private:
     std::filesystem::path dir_;

@@ -64,8 +64,10 @@ TEST_F(UserTest, VerificationCodesHaveASixtySecondCooldown) {
 
 TEST_F(UserTest, NameAvatarAndProfile) {
     EXPECT_EQ(post("user:modifyName", {{"name", "Hungry Hippo"}})["data"], 1);
-    EXPECT_EQ(checked(client.post("wallet:login", {{"mnemonic", wallet["words"]}}))["data"]["userName"], "Hungry Hippo");
-    for (const std::string& bad : {std::string(), std::string(" padded"), std::string(25, 'x'), std::string("tab\there")}) {
+    EXPECT_EQ(checked(client.post("wallet:login", {{"mnemonic", wallet["words"]}}))["data"]["userName"],
+              "Hungry Hippo");
+    for (const std::string& bad :
+         {std::string(), std::string(" padded"), std::string(25, 'x'), std::string("tab\there")}) {
         EXPECT_EQ(post("user:modifyName", {{"name", bad}})["code"], "SD035") << bad;
     }
     const Json avatars = get("user:avatarList")["data"];

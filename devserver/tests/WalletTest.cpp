@@ -99,8 +99,9 @@ TEST_F(WalletTest, RegistrationRefusesBadRequests) {
         EXPECT_EQ(reply["code"], c.code) << reply.dump();
     }
     EXPECT_EQ(checked(client.post("wallet:register", {{"gid", "1011"}, {"data", good}}))["success"], true);
-    const Json emptyCountry = checked(client.post(
-        "wallet:register", {{"gid", "1011"}, {"data", encryptForKey(key, R"({"countryCode":"","timezone":"+00:00"})")}}));
+    const Json emptyCountry = checked(
+        client.post("wallet:register",
+                    {{"gid", "1011"}, {"data", encryptForKey(key, R"({"countryCode":"","timezone":"+00:00"})")}}));
     EXPECT_EQ(emptyCountry["success"], true) << "a device locale may name no country";
 }
 

@@ -5,8 +5,8 @@
 #include "sdk/AttributionSdk.h"
 
 void AttributionAnalytics::Start() {
-    AttributionConfig config(Project::Instance().Setting.AttributionAppToken, AttributionConfig::Environment::Production,
-                             true);
+    AttributionConfig config(Project::Instance().Setting.AttributionAppToken,
+                             AttributionConfig::Environment::Production, true);
     config.logLevel = AttributionConfig::LogLevel::Verbose;
     config.sendInBackground = true;
     AttributionSdk::Start(config);

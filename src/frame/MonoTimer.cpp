@@ -38,8 +38,7 @@ MonoTimer* MonoTimer::Loop(float time, std::function<void()> update, std::functi
     return timer;
 }
 
-MonoTimer* MonoTimer::FrameLoop(std::function<void()> update, std::function<void()> complate,
-                                engine::Object* Scope) {
+MonoTimer* MonoTimer::FrameLoop(std::function<void()> update, std::function<void()> complate, engine::Object* Scope) {
     MonoTimer* timer = Attach(Scope);
     if (!timer) return nullptr;
     timer->_tick = std::move(update);

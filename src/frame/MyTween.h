@@ -28,13 +28,13 @@ public:
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::Fields(
-            Field("Curve", &MyTween::Curve), Field("TweenMode", &MyTween::TweenMode),
-            Field("TweenSpoce", &MyTween::TweenSpoce), Field("PlayOnEnable", &MyTween::PlayOnEnable),
-            Field("TimeScale", &MyTween::TimeScale), Field("StartPos", &MyTween::StartPos),
-            Field("EndPos", &MyTween::EndPos), Field("StartScale", &MyTween::StartScale),
-            Field("EndScale", &MyTween::EndScale), Field("StartAngle", &MyTween::StartAngle),
-            Field("EndAngle", &MyTween::EndAngle));
+        return engine::json::Fields(Field("Curve", &MyTween::Curve), Field("TweenMode", &MyTween::TweenMode),
+                                    Field("TweenSpoce", &MyTween::TweenSpoce),
+                                    Field("PlayOnEnable", &MyTween::PlayOnEnable),
+                                    Field("TimeScale", &MyTween::TimeScale), Field("StartPos", &MyTween::StartPos),
+                                    Field("EndPos", &MyTween::EndPos), Field("StartScale", &MyTween::StartScale),
+                                    Field("EndScale", &MyTween::EndScale), Field("StartAngle", &MyTween::StartAngle),
+                                    Field("EndAngle", &MyTween::EndAngle));
     }
 
 protected:

@@ -21,10 +21,9 @@ struct ProjectAdMediationSettings {
     static constexpr auto Fields() {
         using engine::json::Field;
         using S = ProjectAdMediationSettings;
-        return engine::json::Fields(Field("MediationSdkKey", &S::MediationSdkKey),
-                                    Field("RewardedAdUnitId", &S::RewardedAdUnitId),
-                                    Field("BannerAdUnitId", &S::BannerAdUnitId),
-                                    Field("MRecAdUnitId", &S::MRecAdUnitId));
+        return engine::json::Fields(
+            Field("MediationSdkKey", &S::MediationSdkKey), Field("RewardedAdUnitId", &S::RewardedAdUnitId),
+            Field("BannerAdUnitId", &S::BannerAdUnitId), Field("MRecAdUnitId", &S::MRecAdUnitId));
     }
 };
 

@@ -10,7 +10,7 @@
 class EventJournal {
 public:
     struct Event {
-        std::string sdk;   // "product" or "attribution"
+        std::string sdk;  // "product" or "attribution"
         std::string line;  // the one-line form, "custom NFT:Login"
     };
 

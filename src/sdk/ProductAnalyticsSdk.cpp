@@ -78,8 +78,8 @@ void ProductAnalyticsSdk::NewDesignEvent(std::string_view eventName) { Record("c
 
 void ProductAnalyticsSdk::NewAdEvent(AdEventAction action, AdEventType type, std::string_view sdkName,
                                      std::string_view placement) {
-    Record("ad " + std::string(ToString(action)) + " " + std::string(ToString(type)) + " " + std::string(sdkName) + " " +
-           std::string(placement));
+    Record("ad " + std::string(ToString(action)) + " " + std::string(ToString(type)) + " " + std::string(sdkName) +
+           " " + std::string(placement));
 }
 
 void ProductAnalyticsSdk::NewErrorEvent(ErrorSeverity severity, std::string_view message) {

@@ -12,8 +12,10 @@ engine::ScriptResult ExpectEvent(const engine::ScriptArgs& args, bool wanted) {
 }  // namespace
 
 void AddSdkScriptCommands(engine::ScriptCommandTable& table) {
-    table.Add({"expect-event", {engine::ScriptArg::Text("TEXT")},
+    table.Add({"expect-event",
+               {engine::ScriptArg::Text("TEXT")},
                [](engine::Application&, const engine::ScriptArgs& args) { return ExpectEvent(args, true); }});
-    table.Add({"expect-no-event", {engine::ScriptArg::Text("TEXT")},
+    table.Add({"expect-no-event",
+               {engine::ScriptArg::Text("TEXT")},
                [](engine::Application&, const engine::ScriptArgs& args) { return ExpectEvent(args, false); }});
 }

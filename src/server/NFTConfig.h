@@ -19,12 +19,12 @@ struct NFTConfig {
 
     static constexpr auto Fields() {
         namespace json = engine::json;
-        return json::Fields(json::Field("Android_id", &NFTConfig::Android_id),
-                            json::Field("Android_RSAKey", &NFTConfig::Android_RSAKey),
-                            json::Field("IOS_id", &NFTConfig::IOS_id), json::Field("IOS_RSAKey", &NFTConfig::IOS_RSAKey),
-                            json::Field("linktree", &NFTConfig::linktree), json::Field("telegram", &NFTConfig::telegram),
-                            json::Field("twitter", &NFTConfig::twitter), json::Field("discord", &NFTConfig::discord),
-                            json::Field("Version", &NFTConfig::Version));
+        return json::Fields(
+            json::Field("Android_id", &NFTConfig::Android_id),
+            json::Field("Android_RSAKey", &NFTConfig::Android_RSAKey), json::Field("IOS_id", &NFTConfig::IOS_id),
+            json::Field("IOS_RSAKey", &NFTConfig::IOS_RSAKey), json::Field("linktree", &NFTConfig::linktree),
+            json::Field("telegram", &NFTConfig::telegram), json::Field("twitter", &NFTConfig::twitter),
+            json::Field("discord", &NFTConfig::discord), json::Field("Version", &NFTConfig::Version));
     }
 
     static const NFTConfig& Instance();

@@ -15,9 +15,8 @@ namespace {
 using engine::HttpRequest;
 
 // Their replies carry the token, the recovery phrase or the private key.
-constexpr std::array<std::string_view, 6> kSecretPaths = {"wallet:register",    "wallet:create",
-                                                          "wallet:login",       "wallet:refreshToken",
-                                                          "wallet:exportKey",   "user:emailLogin"};
+constexpr std::array<std::string_view, 6> kSecretPaths = {"wallet:register",     "wallet:create",    "wallet:login",
+                                                          "wallet:refreshToken", "wallet:exportKey", "user:emailLogin"};
 
 bool CarriesSecrets(std::string_view url) {
     const std::string_view path = url.substr(0, url.find('?'));
@@ -63,9 +62,8 @@ engine::Routine Send(HttpRequest::Method method, std::string url, engine::HttpFi
     }
     engine::HttpHeaders headers;
     if (token) headers.emplace_back("authorization", *token);
-    std::shared_ptr<HttpRequest> request = method == HttpRequest::Method::Get
-                                               ? client->Get(shownUrl, headers)
-                                               : client->PostForm(url, fields, headers);
+    std::shared_ptr<HttpRequest> request =
+        method == HttpRequest::Method::Get ? client->Get(shownUrl, headers) : client->PostForm(url, fields, headers);
     // A request refused at once (network off) still answers in a later frame, never inside the call.
     if (request->IsDone()) co_await engine::NextFrame{};
     co_await engine::WaitFor{request};

@@ -35,8 +35,8 @@ engine::Routine Download(std::string url, std::function<void(engine::PictureRef)
         co_return;
     }
     const std::string& body = request->Body();
-    std::optional<engine::Picture> picture = engine::PictureDecoder::Decode(
-        std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), url);
+    std::optional<engine::Picture> picture =
+        engine::PictureDecoder::Decode(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), url);
     request.reset();
     deliver(picture ? std::make_shared<const engine::Picture>(std::move(*picture)) : nullptr);
 }

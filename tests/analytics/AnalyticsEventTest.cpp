@@ -37,9 +37,9 @@ TEST_F(AnalyticsTest, LevelProgressionForms) {
     GameplayAnalytics::LogLevelFinish(7, GameplayAnalytics::AdState::AdOk);
     GameplayAnalytics::LogLevelFinish(3, GameplayAnalytics::AdState::AdNo);
     GameplayAnalytics::LogLevelFinish(4, GameplayAnalytics::AdState::None);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"progression Start 1/2 score=7", "progression Complete 1/AdOk/7 score=1",
-                                                 "progression Complete 1/AdNo/3 score=1",
-                                                 "progression Complete 1/None/4 score=1"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "progression Start 1/2 score=7", "progression Complete 1/AdOk/7 score=1",
+                           "progression Complete 1/AdNo/3 score=1", "progression Complete 1/None/4 score=1"}));
 }
 
 TEST_F(AnalyticsTest, AdAndErrorEventsWithTheirDebugLines) {
@@ -78,8 +78,8 @@ TEST_F(AnalyticsTest, EventsAreAppendedToTheJournalFile) {
 
 TEST_F(AnalyticsTest, ProductSdkStartsAtOnceExceptOnIosAfterTheTrackingAnswer) {
     for (const auto kind : {engine::PlatformKind::Other, engine::PlatformKind::IOS}) {
-        for (const auto answer : {ProductAnalyticsSdk::TrackingAnswer::Denied,
-                                  ProductAnalyticsSdk::TrackingAnswer::NotDetermined}) {
+        for (const auto answer :
+             {ProductAnalyticsSdk::TrackingAnswer::Denied, ProductAnalyticsSdk::TrackingAnswer::NotDetermined}) {
             ProductAnalyticsSdk::Reset();
             engine::Engine engine;
             engine.AddSystemAs<engine::Platform>(std::make_unique<engine::HeadlessPlatform>()).SetKind(kind);

@@ -11,9 +11,9 @@ CommandLine Parse(std::vector<const char*> args) {
 }
 
 TEST(AppOptions, ReadsTheRunOptions) {
-    const CommandLine line = Parse({"--headless", "--script", "-", "--seed", "42", "--fps", "30", "--size", "540x960",
-                                    "--data-dir", "/d", "--settings", "/s.json", "--test", "yes", "--platform",
-                                    "android"});
+    const CommandLine line =
+        Parse({"--headless", "--script", "-", "--seed", "42", "--fps", "30", "--size", "540x960", "--data-dir", "/d",
+               "--settings", "/s.json", "--test", "yes", "--platform", "android"});
     ASSERT_TRUE(line.options) << line.message;
     const AppOptions& o = *line.options;
     EXPECT_TRUE(o.headless);

@@ -28,10 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CheckCase{"wait 0.05", true}, CheckCase{"wait 0", true}, CheckCase{"wait -1", false},
                       CheckCase{"wait abc", false}, CheckCase{"wait", false}, CheckCase{"wait 1 2", false},
                       CheckCase{"wait 1e400", false}, CheckCase{"frames 3", true}, CheckCase{"frames 1.5", false},
-                      CheckCase{"frames -2", false}, CheckCase{"wait-for A/B", true},
-                      CheckCase{"wait-for A|B 5", true}, CheckCase{"wait-gone A x", false},
-                      CheckCase{"click A", true}, CheckCase{"tap 10 20.5", true}, CheckCase{"tap 10", false},
-                      CheckCase{"release", true}, CheckCase{"release 1", false},
+                      CheckCase{"frames -2", false}, CheckCase{"wait-for A/B", true}, CheckCase{"wait-for A|B 5", true},
+                      CheckCase{"wait-gone A x", false}, CheckCase{"click A", true}, CheckCase{"tap 10 20.5", true},
+                      CheckCase{"tap 10", false}, CheckCase{"release", true}, CheckCase{"release 1", false},
                       CheckCase{"type A \"x\"", true}, CheckCase{"type A", false},
                       CheckCase{"expect-children A 3", true}, CheckCase{"expect-children A three", false},
                       CheckCase{"dump", true}, CheckCase{"dump-json A", true}, CheckCase{"net on", true},
@@ -43,7 +42,8 @@ TEST(ScriptCommandTable, LaterCommandsJoinTheSameTable) {
     ScriptCommandTable table;
     AddStandardScriptCommands(table);
     ASSERT_NE(table.Check({"expect-widget", "k", "v"}), "");
-    table.Add({"expect-widget", {ScriptArg::Text("KEY"), ScriptArg::Text("\"VALUE\"")},
+    table.Add({"expect-widget",
+               {ScriptArg::Text("KEY"), ScriptArg::Text("\"VALUE\"")},
                [](Application&, const ScriptArgs&) { return ScriptResult::Ok(); }});
     EXPECT_EQ(table.Check({"expect-widget", "k", "v"}), "");
     EXPECT_EQ(table.Check({"expect-widget", "k"}), "usage: expect-widget KEY \"VALUE\"");

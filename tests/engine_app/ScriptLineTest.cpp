@@ -32,10 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"click A/B#1/C", {"click", "A/B#1/C"}, "click A/B#1/C"},
         SplitCase{"expect-text A \"two words\"", {"expect-text", "A", "two words"}, "expect-text A \"two words\""},
         SplitCase{"type A \"\"", {"type", "A", ""}, "type A \"\""},
-        SplitCase{R"(expect-text A "say \"hi\" \\ ok")", {"expect-text", "A", R"(say "hi" \ ok)"},
+        SplitCase{R"(expect-text A "say \"hi\" \\ ok")",
+                  {"expect-text", "A", R"(say "hi" \ ok)"},
                   R"(expect-text A "say \"hi\" \\ ok")"},
-        SplitCase{"expect-log \"# not a comment\"", {"expect-log", "# not a comment"}, "expect-log \"# not a comment\""},
-        SplitCase{"expect-text A \"Привет, 世界\"", {"expect-text", "A", "Привет, 世界"}, "expect-text A \"Привет, 世界\""},
+        SplitCase{
+            "expect-log \"# not a comment\"", {"expect-log", "# not a comment"}, "expect-log \"# not a comment\""},
+        SplitCase{
+            "expect-text A \"Привет, 世界\"", {"expect-text", "A", "Привет, 世界"}, "expect-text A \"Привет, 世界\""},
         SplitCase{"wait 1\r", {"wait", "1"}, "wait 1"}));
 
 class ScriptLineRefused : public ::testing::TestWithParam<const char*> {};

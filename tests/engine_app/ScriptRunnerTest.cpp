@@ -100,7 +100,8 @@ TEST_F(ScriptRunnerTest, ExpectationOutcomes) {
         const char* answer;
     };
     const Case cases[] = {
-        {"expect-text UIRoot/Panel/Title \"Hell\"", "FAIL 1: expect-text UIRoot/Panel/Title \"Hell\" -- reads \"Hello\""},
+        {"expect-text UIRoot/Panel/Title \"Hell\"",
+         "FAIL 1: expect-text UIRoot/Panel/Title \"Hell\" -- reads \"Hello\""},
         {"expect-text UIRoot/Panel \"x\"", "FAIL 1: expect-text UIRoot/Panel \"x\" -- no text component"},
         {"expect-inactive UIRoot/Panel/Row#3", "FAIL 1: expect-inactive UIRoot/Panel/Row#3 -- missing"},
         {"expect-inactive UIRoot/Panel/Row#0", "FAIL 1: expect-inactive UIRoot/Panel/Row#0 -- active"},

@@ -32,10 +32,10 @@ TEST(Settings, FileThenEnvironmentThenFlags) {
     std::string error;
     const std::optional<Settings> settings = LoadSettings(flags, env, &error);
     ASSERT_TRUE(settings) << error;
-    EXPECT_FALSE(settings->test);                               // env over file
-    EXPECT_EQ(settings->testBaseUrl, "https://env/t/");         // env over file
+    EXPECT_FALSE(settings->test);  // env over file
+    EXPECT_EQ(settings->testBaseUrl, "https://env/t/");  // env over file
     EXPECT_EQ(settings->productionBaseUrl, "https://file/p/");  // file only
-    EXPECT_EQ(settings->caFile, "/flag/ca.pem");                // flag over env over file
+    EXPECT_EQ(settings->caFile, "/flag/ca.pem");  // flag over env over file
     EXPECT_EQ(settings->registrationTestKey, "env-key");
     EXPECT_EQ(settings->dataDir, "/file/data");
     EXPECT_EQ(settings->baseUrl(), "https://file/p/");
@@ -76,8 +76,8 @@ TEST(Settings, UnusableInputIsAnErrorNamingTheCause) {
     };
     for (const Case& c : cases) {
         SettingsFlags flags;
-        flags.settingsFile = c.fileText.empty() ? folder.path() / "missing.json"
-                                                : folder.Write("client-settings.json", c.fileText);
+        flags.settingsFile =
+            c.fileText.empty() ? folder.path() / "missing.json" : folder.Write("client-settings.json", c.fileText);
         std::string error;
         EXPECT_FALSE(LoadSettings(flags, Environment(c.env), &error)) << c.fileText;
         EXPECT_NE(error.find(c.expectedFragment), std::string::npos) << error;

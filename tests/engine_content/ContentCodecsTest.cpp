@@ -70,7 +70,8 @@ using ContentRecordTest = ContentTest;
 TEST_F(ContentRecordTest, RecordsWithContentTypesRoundTrip) {
     engine::ContentHook hook(&resources(), nullptr);
     Look look;
-    const std::string text = R"({"tint":"#336699","points":[[0,1],[2,3]],"palette":[[1,1,1,1],"#000000"],"picture":"Pictures/dot"})";
+    const std::string text =
+        R"({"tint":"#336699","points":[[0,1],[2,3]],"palette":[[1,1,1,1],"#000000"],"picture":"Pictures/dot"})";
     ASSERT_TRUE(engine::json::ReadLenient(std::string_view(text), look, nullptr, &hook));
     ASSERT_TRUE(look.picture);
     EXPECT_EQ(look.picture->width, 3);
@@ -92,7 +93,8 @@ TEST_F(ContentRecordTest, ReferencesOutsideAContentTreeAreErrorsNotCrashes) {
     EXPECT_FALSE(look.picture);
 
     TestPanel panel;
-    EXPECT_FALSE(engine::ComponentRegistry::Instance().ReadFields(panel, nlohmann::json::parse(R"({"target":"A"})"), &error));
+    EXPECT_FALSE(
+        engine::ComponentRegistry::Instance().ReadFields(panel, nlohmann::json::parse(R"({"target":"A"})"), &error));
     EXPECT_EQ(error.path, "target");
 }
 
@@ -104,14 +106,16 @@ TEST_F(ContentRecordTest, RegistryCreatesReadsAndWritesComponents) {
     auto& panel = static_cast<TestPanel&>(*made);
 
     engine::json::Error error;
-    ASSERT_TRUE(registry.ReadFields(panel, nlohmann::json::parse(R"({"title":"Hi","extra":1})"), &error)) << error.Text();
+    ASSERT_TRUE(registry.ReadFields(panel, nlohmann::json::parse(R"({"title":"Hi","extra":1})"), &error))
+        << error.Text();
     EXPECT_EQ(panel.title, "Hi");
     EXPECT_EQ(panel.speed, 5.0f) << "missing fields keep construction defaults";
     EXPECT_FALSE(registry.ReadFields(panel, nlohmann::json::parse(R"({"speed":"fast","title":"Ho"})"), &error));
     EXPECT_EQ(error.Text(), "speed: expected a number");
     EXPECT_EQ(panel.title, "Ho");
-    EXPECT_EQ(registry.WriteFields(panel),
-              R"({"title":"Ho","speed":5,"offset":[0,0,0],"icon":null,"target":null,"items":[],"frames":[],"clip":null})");
+    EXPECT_EQ(
+        registry.WriteFields(panel),
+        R"({"title":"Ho","speed":5,"offset":[0,0,0],"icon":null,"target":null,"items":[],"frames":[],"clip":null})");
 
     TestMarker marker;
     EXPECT_EQ(registry.WriteFields(marker), "{}") << "a type without fields";

@@ -11,8 +11,8 @@ using engine::Object;
 
 struct RefusalCase {
     const char* name;
-    const char* prefab;        // instantiated
-    const char* logLine;       // after the content root
+    const char* prefab;  // instantiated
+    const char* logLine;  // after the content root
     std::function<void(Object*)> check;
 };
 
@@ -29,9 +29,9 @@ TEST_P(ContentErrorTest, ReportsFileAndMemberAndKeepsWhatIsSound) {
 }
 
 const RefusalCase kCases[] = {
-    {"BadJson", "Bad/NotJson", "Bad/NotJson.prefab: not JSON",
-     [](Object* o) { EXPECT_EQ(o, nullptr); }},
-    {"UnknownType", "Bad/UnknownType", "Bad/UnknownType.prefab: children[0].components[0].type: unknown component type \"Nope\"",
+    {"BadJson", "Bad/NotJson", "Bad/NotJson.prefab: not JSON", [](Object* o) { EXPECT_EQ(o, nullptr); }},
+    {"UnknownType", "Bad/UnknownType",
+     "Bad/UnknownType.prefab: children[0].components[0].type: unknown component type \"Nope\"",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          auto* image = o->Find("A")->GetComponent<TestImage>();
@@ -47,29 +47,34 @@ const RefusalCase kCases[] = {
          EXPECT_EQ(image->fill, 0.5f) << "the other fields are still read";
          EXPECT_EQ(image->color, (engine::Color{0, 0, 1, 1}));
      }},
-    {"MissingPicture", "Bad/MissingPicture", "Bad/MissingPicture.prefab: components[0].sprite: no picture \"Pictures/none\"",
+    {"MissingPicture", "Bad/MissingPicture",
+     "Bad/MissingPicture.prefab: components[0].sprite: no picture \"Pictures/none\"",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          EXPECT_FALSE(o->GetComponent<TestImage>()->sprite);
          EXPECT_EQ(o->GetComponent<TestImage>()->fill, 0.75f);
      }},
-    {"MissingNestedPrefab", "Bad/MissingNested", "Bad/MissingNested.prefab: children[0].prefab: missing prefab \"Prefab/Nope\"",
+    {"MissingNestedPrefab", "Bad/MissingNested",
+     "Bad/MissingNested.prefab: children[0].prefab: missing prefab \"Prefab/Nope\"",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          ASSERT_EQ(o->childCount(), 1u);
          EXPECT_EQ(o->child(0)->name(), "After");
      }},
-    {"PrefabIncludingItself", "Bad/SelfNested", "Bad/SelfNested.prefab: children[0].prefab: prefab \"Bad/SelfNested\" includes itself",
+    {"PrefabIncludingItself", "Bad/SelfNested",
+     "Bad/SelfNested.prefab: children[0].prefab: prefab \"Bad/SelfNested\" includes itself",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          ASSERT_EQ(o->childCount(), 1u);
      }},
-    {"NestedPathEscapingTheRoot", "Bad/EscapingNested", "Bad/EscapingNested.prefab: children[0].prefab: refused prefab path \"../Prefab/Coin\"",
+    {"NestedPathEscapingTheRoot", "Bad/EscapingNested",
+     "Bad/EscapingNested.prefab: children[0].prefab: refused prefab path \"../Prefab/Coin\"",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          ASSERT_EQ(o->childCount(), 1u);
      }},
-    {"UnresolvableReference", "Bad/BadReference", "Bad/BadReference.prefab: components[0].target: no object \"Nope\" in the tree",
+    {"UnresolvableReference", "Bad/BadReference",
+     "Bad/BadReference.prefab: components[0].target: no object \"Nope\" in the tree",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          EXPECT_FALSE(o->GetComponent<TestPanel>()->target);
@@ -81,7 +86,8 @@ const RefusalCase kCases[] = {
          EXPECT_EQ(o->GetComponent<RectTransform>()->size, glm::vec2(100, 100));
          EXPECT_EQ(o->GetComponent<RectTransform>()->anchorMin, glm::vec2(0, 0));
      }},
-    {"ContentOnAPrefabInstance", "Bad/InstanceWithChildren", "Bad/InstanceWithChildren.prefab: children[0].children: ignored on a prefab instance",
+    {"ContentOnAPrefabInstance", "Bad/InstanceWithChildren",
+     "Bad/InstanceWithChildren.prefab: children[0].children: ignored on a prefab instance",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          ASSERT_EQ(o->childCount(), 1u);
@@ -105,8 +111,9 @@ TEST_F(ResourcePathRefusalTest, PathsOutsideTheRootLoadAsNone) {
     // A real file just outside the root: reachable only by escaping.
     WriteFile(root_.parent_path() / "hr_outside.prefab", R"({"name": "Outside"})");
     const std::string outside = "../" + root_.parent_path().filename().string() + "/hr_outside";
-    for (const std::string& path : {outside, std::string("../hr_outside"), (root_.parent_path() / "hr_outside").string(),
-                                    std::string("Prefab\\Coin"), std::string("Prefab/./Coin"), std::string("")}) {
+    for (const std::string& path :
+         {outside, std::string("../hr_outside"), (root_.parent_path() / "hr_outside").string(),
+          std::string("Prefab\\Coin"), std::string("Prefab/./Coin"), std::string("")}) {
         engine::Log::ClearMemory();
         EXPECT_EQ(resources().LoadPrefab(path), nullptr) << path;
         EXPECT_TRUE(engine::Log::Contains("refused prefab path")) << path;

@@ -54,8 +54,7 @@ protected:
                 ("hr_content_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        std::filesystem::copy(HR_CONTENT_FIXTURES, root_,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(HR_CONTENT_FIXTURES, root_, std::filesystem::copy_options::recursive);
         WritePictures();
         WriteFile(root_ / "Sounds/beep.wav", MakeWav(1, 8000, {0, 1000, -1000, 32767, -32768}));
         resources_ = &engine::Resources::Install(engine_, root_);
@@ -65,8 +64,8 @@ protected:
 
     // dot.png: 3 x 2, red / green / blue on the first row, white / black / half-transparent grey below.
     void WritePictures() {
-        const uint8_t dot[3 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                                        255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 128};
+        const uint8_t dot[3 * 2 * 4] = {255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                        255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128};
         std::filesystem::create_directories(root_ / "Pictures");
         ASSERT_NE(stbi_write_png((root_ / "Pictures/dot.png").c_str(), 3, 2, 4, dot, 3 * 4), 0);
         std::vector<uint8_t> photo(8 * 4 * 3, 200);

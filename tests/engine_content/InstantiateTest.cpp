@@ -17,7 +17,8 @@ using engine::Object;
         if (std::fabs(a.get<double>() - b.get<double>()) < 1e-3) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
     }
-    if (a.type() != b.type() || a.size() != b.size()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
+    if (a.type() != b.type() || a.size() != b.size())
+        return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
     if (a.is_array()) {
         for (size_t i = 0; i < a.size(); ++i) {
             if (auto r = SameTree(a[i], b[i], at + "[" + std::to_string(i) + "]"); !r) return r;

@@ -10,10 +10,21 @@ TEST(ResourcePathTest, OnlyRelativePathsInsideTheRoot) {
         bool valid;
     };
     const Case cases[] = {
-        {"Prefab/Coin", true},     {"UI/Loading/0", true},   {"a", true},          {"names with space/x", true},
-        {"", false},               {"/etc/passwd", false},   {"../x", false},      {"a/../b", false},
-        {"a/..", false},           {"./a", false},           {"a//b", false},      {"a/", false},
-        {"a\\b", false},           {"C:/x", false},          {std::string_view("a\0b", 3), false},
+        {"Prefab/Coin", true},
+        {"UI/Loading/0", true},
+        {"a", true},
+        {"names with space/x", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"../x", false},
+        {"a/../b", false},
+        {"a/..", false},
+        {"./a", false},
+        {"a//b", false},
+        {"a/", false},
+        {"a\\b", false},
+        {"C:/x", false},
+        {std::string_view("a\0b", 3), false},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ResourcePath::IsValid(c.path), c.valid) << c.path;
 }

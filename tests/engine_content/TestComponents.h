@@ -19,8 +19,8 @@ struct RectTransform : engine::Component {
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 size{100.0f, 100.0f};
     static constexpr auto Fields() {
-        return engine::json::Fields(Field("anchorMin", &RectTransform::anchorMin), Field("anchorMax", &RectTransform::anchorMax),
-                                    Field("size", &RectTransform::size));
+        return engine::json::Fields(Field("anchorMin", &RectTransform::anchorMin),
+                                    Field("anchorMax", &RectTransform::anchorMax), Field("size", &RectTransform::size));
     }
 };
 

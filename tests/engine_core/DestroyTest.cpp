@@ -138,10 +138,14 @@ TEST(Hierarchy, FindPaths) {
         Object* expected;
     };
     const std::vector<Case> cases = {
-        {"UIRoot/MainUI/Panel/Btn", btn0},  {"UIRoot/MainUI/Panel/Btn#1", btn1},
-        {"UIRoot/MainUI/Panel/Btn#2", nullptr}, {"UIRoot/**/StartBtn", deep},
-        {"UIRoot/**/Btn#1/StartBtn", deep}, {"UIRoot/MainUI/Missing", nullptr},
-        {"**/Panel", panel},                {"UIRoot", root},
+        {"UIRoot/MainUI/Panel/Btn", btn0},
+        {"UIRoot/MainUI/Panel/Btn#1", btn1},
+        {"UIRoot/MainUI/Panel/Btn#2", nullptr},
+        {"UIRoot/**/StartBtn", deep},
+        {"UIRoot/**/Btn#1/StartBtn", deep},
+        {"UIRoot/MainUI/Missing", nullptr},
+        {"**/Panel", panel},
+        {"UIRoot", root},
     };
     for (const Case& c : cases) EXPECT_EQ(s.Find(c.path), c.expected) << c.path;
     EXPECT_EQ(main->Find("Panel/Btn#1/StartBtn"), deep);

@@ -120,8 +120,9 @@ TEST(FieldDeclaration, ComponentWithBaseClassReadsThroughTheHook) {
     LoadingUI ui;
     engine::json::Error error;
     ASSERT_TRUE(engine::json::ReadLenient(
-        std::string_view(R"({"type":"LoadingUI","enabled":false,"rect":{"anchorMin":[0,0.5]},)"
-                         R"("loadImages":["UtilityUI/Loading/0","UtilityUI/Loading/1"],"loadingImage":"loadingImage"})"),
+        std::string_view(
+            R"({"type":"LoadingUI","enabled":false,"rect":{"anchorMin":[0,0.5]},)"
+            R"("loadImages":["UtilityUI/Loading/0","UtilityUI/Loading/1"],"loadingImage":"loadingImage"})"),
         ui, &error, &resolver))
         << error.Text();
     EXPECT_FALSE(ui.enabled);
@@ -136,7 +137,8 @@ TEST(FieldDeclaration, ExtensionCodecErrorsCarryTheMemberPath) {
     Resolver resolver;
     LoadingUI ui;
     engine::json::Error error;
-    EXPECT_FALSE(engine::json::ReadLenient(std::string_view(R"({"rect":{"anchorMin":[0,"top"]}})"), ui, &error, &resolver));
+    EXPECT_FALSE(
+        engine::json::ReadLenient(std::string_view(R"({"rect":{"anchorMin":[0,"top"]}})"), ui, &error, &resolver));
     EXPECT_EQ(error.Text(), "rect.anchorMin[1]: expected a number");
     EXPECT_EQ(ui.RectValue().anchorMin, (Vec2{0, 0}));
 
@@ -152,9 +154,11 @@ TEST(FieldDeclaration, WritesBaseFieldsFirstAndReferencesThroughTheHook) {
     resolver.objects["Image/Icon"] = 3;
     resolver.names[3] = "Image/Icon";
     LoadingUI ui;
-    ASSERT_TRUE(engine::json::ReadLenient(std::string_view(R"({"loadingImage":"Image/Icon","speed":1})"), ui, nullptr, &resolver));
-    EXPECT_EQ(engine::json::WriteLenient(ui, &resolver),
-              R"({"enabled":true,"speed":1,"rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"loadImages":[],"loadingImage":"Image/Icon"})");
+    ASSERT_TRUE(engine::json::ReadLenient(std::string_view(R"({"loadingImage":"Image/Icon","speed":1})"), ui, nullptr,
+                                          &resolver));
+    EXPECT_EQ(
+        engine::json::WriteLenient(ui, &resolver),
+        R"({"enabled":true,"speed":1,"rect":{"anchorMin":[0,0],"anchorMax":[1,1]},"loadImages":[],"loadingImage":"Image/Icon"})");
 }
 
 TEST(FieldDeclaration, CallerPathPrefixComesFirst) {

@@ -49,12 +49,16 @@ TEST(LenientWrite, TextKeepsUtf8AndEscapesOnlyWhatJsonNeeds) {
 
 TEST(LenientWrite, InvalidUtf8BecomesReplacementSoTheTextParses) {
     TaskRecord record;
-    record.title = "a\xFF" "b\xC3";  // stray byte, then a cut sequence
+    record.title =
+        "a\xFF"
+        "b\xC3";  // stray byte, then a cut sequence
     record.extra = std::string("c\xFE");
     const std::string text = WriteLenient(record);
     const auto back = ReadStrict<TaskRecord>(std::string_view(text));
     ASSERT_TRUE(back.has_value()) << text;
-    EXPECT_EQ(back->title, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(back->title,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 TEST(RoundTrip, WrittenRecordsReadBackEqualWithBothReaders) {

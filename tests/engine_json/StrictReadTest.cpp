@@ -25,36 +25,29 @@ TEST_P(StrictRefusalTest, WholeReadGivesNoneAndNamesTheMember) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StrictRefusalTest,
-    ::testing::Values(Refusal{"NotJson", R"({"id":)", ""}, Refusal{"Empty", "", ""},
-                      Refusal{"TopLevelArray", "[1,2]", ""}, Refusal{"TopLevelNull", "null", ""},
-                      Refusal{"TopLevelString", R"("text")", ""},
-                      Refusal{"TextAsNumber", R"({"name":5})", "name"},
-                      Refusal{"NullForInteger", R"({"id":null})", "id"},
-                      Refusal{"Fraction", R"({"id":1.5})", "id"},
-                      Refusal{"FloatTokenForInteger", R"({"id":1.0})", "id"},
-                      Refusal{"ExponentForInteger", R"({"id":1e2})", "id"},
-                      Refusal{"TrueForInteger", R"({"id":true})", "id"},
-                      Refusal{"TextForInteger", R"({"id":"5"})", "id"},
-                      Refusal{"Int32AboveRange", R"({"count":2147483648})", "count"},
-                      Refusal{"Int32BelowRange", R"({"count":-2147483649})", "count"},
-                      Refusal{"Int32Wraps", R"({"count":4294967296})", "count"},
-                      Refusal{"Uint8AboveRange", R"({"small":256})", "small"},
-                      Refusal{"NegativeForUnsigned", R"({"big":-1})", "big"},
-                      Refusal{"BeyondUint64", R"({"big":18446744073709551616})", "big"},
-                      Refusal{"Int64AboveRange", R"({"id":9223372036854775808})", "id"},
-                      Refusal{"EnumOutOfRange", R"({"quality":128})", "quality"},
-                      Refusal{"NullForBoolean", R"({"done":null})", "done"},
-                      Refusal{"NumberForBoolean", R"({"done":1})", "done"},
-                      Refusal{"NullForFloat", R"({"ratio":null})", "ratio"},
-                      Refusal{"FloatOutOfRange", R"({"ratio":1e39})", "ratio"},
-                      Refusal{"BooleanForFloat", R"({"ratio":true})", "ratio"},
-                      Refusal{"ObjectForText", R"({"title":{}})", "title"},
-                      Refusal{"ObjectForList", R"({"subTasks":{}})", "subTasks"},
-                      Refusal{"ListElement", R"({"efficiency":[1,2.5]})", "efficiency[1]"},
-                      Refusal{"NestedInList", R"({"subTasks":[{"id":1},{"id":"x"}]})", "subTasks[1].id"},
-                      Refusal{"NestedObject", R"({"main":{"id":2.5}})", "main.id"},
-                      Refusal{"ArrayForObject", R"({"main":[]})", "main"},
-                      Refusal{"FirstErrorWins", R"({"id":true,"count":0.5})", "id"}),
+    ::testing::Values(
+        Refusal{"NotJson", R"({"id":)", ""}, Refusal{"Empty", "", ""}, Refusal{"TopLevelArray", "[1,2]", ""},
+        Refusal{"TopLevelNull", "null", ""}, Refusal{"TopLevelString", R"("text")", ""},
+        Refusal{"TextAsNumber", R"({"name":5})", "name"}, Refusal{"NullForInteger", R"({"id":null})", "id"},
+        Refusal{"Fraction", R"({"id":1.5})", "id"}, Refusal{"FloatTokenForInteger", R"({"id":1.0})", "id"},
+        Refusal{"ExponentForInteger", R"({"id":1e2})", "id"}, Refusal{"TrueForInteger", R"({"id":true})", "id"},
+        Refusal{"TextForInteger", R"({"id":"5"})", "id"},
+        Refusal{"Int32AboveRange", R"({"count":2147483648})", "count"},
+        Refusal{"Int32BelowRange", R"({"count":-2147483649})", "count"},
+        Refusal{"Int32Wraps", R"({"count":4294967296})", "count"},
+        Refusal{"Uint8AboveRange", R"({"small":256})", "small"}, Refusal{"NegativeForUnsigned", R"({"big":-1})", "big"},
+        Refusal{"BeyondUint64", R"({"big":18446744073709551616})", "big"},
+        Refusal{"Int64AboveRange", R"({"id":9223372036854775808})", "id"},
+        Refusal{"EnumOutOfRange", R"({"quality":128})", "quality"},
+        Refusal{"NullForBoolean", R"({"done":null})", "done"}, Refusal{"NumberForBoolean", R"({"done":1})", "done"},
+        Refusal{"NullForFloat", R"({"ratio":null})", "ratio"}, Refusal{"FloatOutOfRange", R"({"ratio":1e39})", "ratio"},
+        Refusal{"BooleanForFloat", R"({"ratio":true})", "ratio"}, Refusal{"ObjectForText", R"({"title":{}})", "title"},
+        Refusal{"ObjectForList", R"({"subTasks":{}})", "subTasks"},
+        Refusal{"ListElement", R"({"efficiency":[1,2.5]})", "efficiency[1]"},
+        Refusal{"NestedInList", R"({"subTasks":[{"id":1},{"id":"x"}]})", "subTasks[1].id"},
+        Refusal{"NestedObject", R"({"main":{"id":2.5}})", "main.id"},
+        Refusal{"ArrayForObject", R"({"main":[]})", "main"},
+        Refusal{"FirstErrorWins", R"({"id":true,"count":0.5})", "id"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(StrictRead, EveryKindReadsItsValue) {
@@ -128,7 +121,8 @@ TEST(StrictRead, MissingDataKeepsItsDefault) {
 
 TEST(StrictRead, CodeAsNumberMakesTheReplyUnreadable) {
     Error error;
-    EXPECT_FALSE(ReadStrict<Envelope<std::int64_t>>(std::string_view(R"({"code":200,"data":1,"success":true})"), &error));
+    EXPECT_FALSE(
+        ReadStrict<Envelope<std::int64_t>>(std::string_view(R"({"code":200,"data":1,"success":true})"), &error));
     EXPECT_EQ(error.Text(), "code: expected a string");
 }
 

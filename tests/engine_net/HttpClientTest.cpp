@@ -62,8 +62,8 @@ protected:
 };
 
 TEST_F(HttpClientTest, GetSendsQueryWhosePlusAndAmpersandSurvive) {
-    const std::string url = UrlEncoding::WithQuery(server_.base() + "echo",
-                                                   {{"email", "a+b@mail.com"}, {"ids", "1&2,3"}, {"taskId", "7"}});
+    const std::string url =
+        UrlEncoding::WithQuery(server_.base() + "echo", {{"email", "a+b@mail.com"}, {"ids", "1&2,3"}, {"taskId", "7"}});
     auto request = client_.Get(url, {{"authorization", "tok+/=="}});
     ASSERT_TRUE(client_.WaitAll(10s));
 

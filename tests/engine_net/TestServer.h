@@ -47,8 +47,8 @@ inline bool MakeSelfSignedCertificate(const std::filesystem::path& dir) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                     std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
         X509_add_ext(cert, ext, -1);
         X509_EXTENSION_free(ext);
@@ -80,7 +80,8 @@ public:
         server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
         server_->set_tcp_nodelay(true);
         server_->set_keep_alive_max_count(100000);
-        Route("/api/v1/echo", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        Route("/api/v1/echo",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         Route("/api/v1/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content(R"({"code":"E500","data":null,"msg":"boom","success":false})", "application/json");
@@ -154,8 +155,8 @@ private:
         auto recorded = [this, handler](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
-                requests_.push_back({req.method, req.target, req.path, req.body, req.headers, req.params,
-                                     req.remote_port});
+                requests_.push_back(
+                    {req.method, req.target, req.path, req.body, req.headers, req.params, req.remote_port});
             }
             handler(req, res);
         };

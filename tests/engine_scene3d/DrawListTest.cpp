@@ -48,7 +48,7 @@ TEST(Camera, MatricesPutTheForwardViewInTheMiddleWithRightAndUpKept) {
     RenderFixture f;
     Camera* cam = f.MakeCamera("Cam", true, {0, 25, -10});
     cam->transform().SetLocalEulerAngles({75, 0, 0});  // looking down the road from above
-    cam->transform().SetLocalScale({3, 3, 3});         // a camera's scale does not change its view
+    cam->transform().SetLocalScale({3, 3, 3});  // a camera's scale does not change its view
     const float aspect = 0.5625f;
     const glm::vec3 ahead = cam->transform().position() + 10.0f * cam->transform().forward();
     const glm::vec3 centre = ToNdc(*cam, aspect, ahead);

@@ -16,7 +16,7 @@ struct MeshCase {
 // (b - a) x (c - a) points away from the viewer, against the outward normal in our frame.
 TEST(Mesh, PrimitivesAreUnitSizedCentredAndWoundOutward) {
     const std::vector<MeshCase> cases = {
-        {PrimitiveMesh::Box, {1, 1, 1}},      {PrimitiveMesh::Plane, {1, 0, 1}}, {PrimitiveMesh::Quad, {1, 1, 0}},
+        {PrimitiveMesh::Box, {1, 1, 1}},      {PrimitiveMesh::Plane, {1, 0, 1}},  {PrimitiveMesh::Quad, {1, 1, 0}},
         {PrimitiveMesh::Cylinder, {1, 1, 1}}, {PrimitiveMesh::Sphere, {1, 1, 1}},
     };
     for (const MeshCase& c : cases) {
@@ -51,7 +51,8 @@ TEST(Mesh, PrimitivesAreUnitSizedCentredAndWoundOutward) {
 }
 
 TEST(Mesh, NamesReadBack) {
-    for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Plane, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere, PrimitiveMesh::Quad}) {
+    for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Plane, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere,
+                               PrimitiveMesh::Quad}) {
         EXPECT_EQ(engine::ParsePrimitiveMesh(engine::ToString(kind)), kind);
     }
     EXPECT_EQ(engine::ParsePrimitiveMesh("Teapot"), std::nullopt);

@@ -30,14 +30,16 @@ TEST(OrientedBox, SeparatingAxisCases) {
         {"faces touching", Make({0, 0, 0}, {}, unit), Make({1, 0, 0}, {}, unit), true},
         {"small gap", Make({0, 0, 0}, {}, unit), Make({1.01f, 0, 0}, {}, unit), false},
         {"gap along y only", Make({0, 0, 0}, {}, unit), Make({0.2f, 1.1f, 0.2f}, {}, unit), false},
-        {"diamond vs box near its bounding corner", Make({0, 0, 0}, {0, 45, 0}, unit), Make({1.05f, 0, 1.05f}, {}, unit), false},
+        {"diamond vs box near its bounding corner", Make({0, 0, 0}, {0, 45, 0}, unit),
+         Make({1.05f, 0, 1.05f}, {}, unit), false},
         {"diamond tip inside a box", Make({0, 0, 0}, {0, 45, 0}, unit), Make({1.15f, 0, 0}, {}, unit), true},
         // Crossed rods with diamond cross-sections: only the edge-edge axis (y) separates them.
         {"crossed rods apart", Make({0, 0, 0}, {45, 0, 0}, rod), Make({0, 0.35f, 0}, {45, 90, 0}, rod), false},
         {"crossed rods touching", Make({0, 0, 0}, {45, 0, 0}, rod), Make({0, 0.25f, 0}, {45, 90, 0}, rod), true},
         {"flat plate below a box", Make({0, 0, 0}, {}, {2, 0, 2}), Make({0, 0.6f, 0}, {}, unit), false},
         {"flat plate through a box", Make({0, 0, 0}, {}, {2, 0, 2}), Make({0, 0.4f, 0}, {}, unit), true},
-        {"turned flat plate below a box", Make({0, 0, 0}, {0, 30, 0}, {2, 0, 2}), Make({0.3f, 0.55f, 0}, {0, 10, 0}, unit), false},
+        {"turned flat plate below a box", Make({0, 0, 0}, {0, 30, 0}, {2, 0, 2}),
+         Make({0.3f, 0.55f, 0}, {0, 10, 0}, unit), false},
     };
     for (const OverlapCase& c : cases) {
         EXPECT_EQ(c.a.Overlaps(c.b), c.overlaps) << c.name;

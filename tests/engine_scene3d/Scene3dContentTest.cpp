@@ -56,7 +56,8 @@ protected:
     void SetUp() override {
         engine::RegisterScene3dComponents(engine::ComponentRegistry::Instance());
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("hr_scene3d_" + std::to_string(getpid()) + "_" + info->name());
+        root_ =
+            std::filesystem::temp_directory_path() / ("hr_scene3d_" + std::to_string(getpid()) + "_" + info->name());
         std::filesystem::remove_all(root_);
         for (const auto& [path, text] : kFiles) {
             std::filesystem::create_directories((root_ / path).parent_path());
@@ -131,7 +132,8 @@ TEST_F(Scene3dContent, MaterialsWriteAsTheirPathUntilARendererOwnsACopy) {
               R"({"mesh":"Cylinder","material":"Materials/Gold","visible":true})");
     renderer->material().mainTextureOffset = {0.5f, 0};
     const std::string own = registry.WriteFields(*renderer).value_or("");
-    EXPECT_NE(own.find(R"("material":{"color":[1,0.8,0,1],"mainTexture":null,"mainTextureOffset":[0.5,0])"), std::string::npos)
+    EXPECT_NE(own.find(R"("material":{"color":[1,0.8,0,1],"mainTexture":null,"mainTextureOffset":[0.5,0])"),
+              std::string::npos)
         << own;
 }
 
@@ -143,8 +145,10 @@ struct BadContentCase {
 
 TEST_F(Scene3dContent, BadContentIsReportedWithFileAndMemberAndStaysSafe) {
     const std::vector<BadContentCase> cases = {
-        {"unknown mesh name", "Prefab/BadMesh", File("Prefab/BadMesh.prefab") + ": components[0].mesh: unknown name \"Teapot\""},
-        {"material path leaving the content root", "Prefab/EscapingMaterial", "refused material path \"../Materials/Gold\""},
+        {"unknown mesh name", "Prefab/BadMesh",
+         File("Prefab/BadMesh.prefab") + ": components[0].mesh: unknown name \"Teapot\""},
+        {"material path leaving the content root", "Prefab/EscapingMaterial",
+         "refused material path \"../Materials/Gold\""},
         {"material that is not JSON", "Materials/Broken", File("Materials/Broken.material") + ": not JSON"},
         {"material field of the wrong kind", "Materials/Odd", File("Materials/Odd.material") + ": color"},
     };

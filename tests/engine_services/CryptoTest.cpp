@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Vectors, Base64RoundTrip,
                                            Base64Case{std::string("\0\0", 2), "AAA="}));
 
 TEST(Base64Decode, RejectsMalformedText) {
-    for (const char* bad : {"Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9 YmFy", "Zm9v\nYmF", "Zm9-", "Zm9_",
-                            "Zm=v", "Zm9vY*==", "\xc3\xa9\xc3\xa9"}) {
+    for (const char* bad : {"Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9 YmFy", "Zm9v\nYmF", "Zm9-", "Zm9_", "Zm=v",
+                            "Zm9vY*==", "\xc3\xa9\xc3\xa9"}) {
         EXPECT_FALSE(Crypto::Base64Decode(bad)) << bad;
     }
 }

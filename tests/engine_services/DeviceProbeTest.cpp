@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-
 struct ZoneCase {
     const char* tz;
     int minutes;
@@ -28,19 +27,19 @@ TEST_P(StandardOffset, IgnoresDaylightSaving) {
     EXPECT_EQ(TimeZone::FormatOffset(TimeZone::StandardOffsetMinutes()), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zones, StandardOffset,
-    ::testing::Values(ZoneCase{"UTC0", 0, "+00:00"}, ZoneCase{"CST-8", 480, "+08:00"},
-                      ZoneCase{"EST5EDT,M3.2.0,M11.1.0", -300, "-05:00"}, ZoneCase{"IST-5:30", 330, "+05:30"},
-                      ZoneCase{"NST3:30NDT,M3.2.0,M11.1.0", -210, "-03:30"},
-                      ZoneCase{"AEST-10AEDT,M10.1.0,M4.1.0/3", 600, "+10:00"},
-                      ZoneCase{"<+0545>-5:45", 345, "+05:45"}, ZoneCase{"<-03>3", -180, "-03:00"},
-                      ZoneCase{"GMT0IST,M3.5.0/1,M10.5.0", 0, "+00:00"},
-                      ZoneCase{"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 765, "+12:45"}));
+INSTANTIATE_TEST_SUITE_P(Zones, StandardOffset,
+                         ::testing::Values(ZoneCase{"UTC0", 0, "+00:00"}, ZoneCase{"CST-8", 480, "+08:00"},
+                                           ZoneCase{"EST5EDT,M3.2.0,M11.1.0", -300, "-05:00"},
+                                           ZoneCase{"IST-5:30", 330, "+05:30"},
+                                           ZoneCase{"NST3:30NDT,M3.2.0,M11.1.0", -210, "-03:30"},
+                                           ZoneCase{"AEST-10AEDT,M10.1.0,M4.1.0/3", 600, "+10:00"},
+                                           ZoneCase{"<+0545>-5:45", 345, "+05:45"}, ZoneCase{"<-03>3", -180, "-03:00"},
+                                           ZoneCase{"GMT0IST,M3.5.0/1,M10.5.0", 0, "+00:00"},
+                                           ZoneCase{"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 765, "+12:45"}));
 
 TEST(FormatOffset, WritesSignHoursAndMinutes) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "+00:00"}, {480, "+08:00"}, {-300, "-05:00"}, {330, "+05:30"}, {-30, "-00:30"},
+        {0, "+00:00"},    {480, "+08:00"}, {-300, "-05:00"}, {330, "+05:30"}, {-30, "-00:30"},
         {-570, "-09:30"}, {840, "+14:00"}, {-720, "-12:00"}, {59, "+00:59"},
     };
     for (const auto& [minutes, text] : cases) EXPECT_EQ(TimeZone::FormatOffset(minutes), text) << minutes;
@@ -48,9 +47,10 @@ TEST(FormatOffset, WritesSignHoursAndMinutes) {
 
 TEST(LocaleRegion, ReadsTheRegionOfALocaleName) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {"en_US.UTF-8", "US"}, {"de_DE", "DE"}, {"zh_CN.GB18030@stroke", "CN"}, {"sr_RS@latin", "RS"},
-        {"es_419.UTF-8", "419"}, {"pt_br.utf8", "BR"}, {"C", std::nullopt}, {"POSIX", std::nullopt},
-        {"C.UTF-8", std::nullopt}, {"en", std::nullopt}, {"", std::nullopt}, {"en_", std::nullopt},
+        {"en_US.UTF-8", "US"},    {"de_DE", "DE"},         {"zh_CN.GB18030@stroke", "CN"},
+        {"sr_RS@latin", "RS"},    {"es_419.UTF-8", "419"}, {"pt_br.utf8", "BR"},
+        {"C", std::nullopt},      {"POSIX", std::nullopt}, {"C.UTF-8", std::nullopt},
+        {"en", std::nullopt},     {"", std::nullopt},      {"en_", std::nullopt},
         {"en_USA", std::nullopt}, {"en_U1", std::nullopt},
     };
     for (const auto& [name, region] : cases) EXPECT_EQ(Locale::RegionOf(name), region) << name;
@@ -75,10 +75,14 @@ const std::set<std::string, std::less<>> kEth0Up = {"eth0"};
 const char* kIpv4Header = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
 
 TEST(NetworkProbe, CountsRoutesOnUpInterfacesOtherThanLoopback) {
-    const std::string ipv4Default = std::string(kIpv4Header) + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
-    const std::string ipv4Subnet = std::string(kIpv4Header) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
-    const std::string ipv4Loopback = std::string(kIpv4Header) + "lo\t0000007F\t00000000\t0001\t0\t0\t0\t000000FF\t0\t0\t0\n";
-    const std::string ipv4Down = std::string(kIpv4Header) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string ipv4Default =
+        std::string(kIpv4Header) + "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+    const std::string ipv4Subnet =
+        std::string(kIpv4Header) + "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    const std::string ipv4Loopback =
+        std::string(kIpv4Header) + "lo\t0000007F\t00000000\t0001\t0\t0\t0\t000000FF\t0\t0\t0\n";
+    const std::string ipv4Down =
+        std::string(kIpv4Header) + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
     const std::string ipv6Default =
         "00000000000000000000000000000000 00 00000000000000000000000000000000 00 fd000000000000000000000000000001 "
         "00000400 00000002 00000000 00000003     eth0\n";

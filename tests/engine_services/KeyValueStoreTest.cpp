@@ -167,8 +167,8 @@ TEST_P(KeyValueStoreDamaged, IsMovedAsideWithAnErrorAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Files, KeyValueStoreDamaged,
                          ::testing::Values(DamagedFile{"Text", "this is no database, but a player's notes\n"},
                                            DamagedFile{"Zeros", std::string(8192, '\0') + "x"},
-                                           DamagedFile{"HeaderOnly", std::string("SQLite format 3\0", 16) +
-                                                                         std::string(84, '\xff')},
+                                           DamagedFile{"HeaderOnly",
+                                                       std::string("SQLite format 3\0", 16) + std::string(84, '\xff')},
                                            DamagedFile{"DamagedPages", ""}),
                          [](const auto& info) { return info.param.name; });
 

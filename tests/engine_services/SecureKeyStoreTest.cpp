@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-const std::string kRecord = R"({"code":"0","data":{"walletAddress":"0xabc","words":"alpha beta gamma"},"success":true})";
+const std::string kRecord =
+    R"({"code":"0","data":{"walletAddress":"0xabc","words":"alpha beta gamma"},"success":true})";
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -45,9 +45,9 @@ class UiContentTest : public UiFixture {
 protected:
     void SetUp() override {
         RegisterUiComponents(ComponentRegistry::Instance());
-        root_ = std::filesystem::temp_directory_path() /
-                ("hr_ui_content_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            std::filesystem::temp_directory_path() / ("hr_ui_content_" + std::to_string(getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "UI");
         std::filesystem::create_directories(root_ / "Pictures");
         std::ofstream(root_ / "UI/Panel.prefab") << kPanel;

@@ -94,14 +94,13 @@ TEST_P(ScreenScaling, ReferenceAreaFitsCentred) {
     EXPECT_NEAR(back.y, p.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenScaling,
-    ::testing::Values(ScreenCase{"Reference", {1080, 1920}, {0, 0, 108, 192}},
-                      ScreenCase{"Half", {540, 960}, {0, 0, 54, 96}},
-                      ScreenCase{"WiderThanTall", {2160, 1920}, {540, 0, 108, 192}},
-                      ScreenCase{"Landscape", {1920, 1080}, {656.25f, 0, 60.75f, 108}},
-                      ScreenCase{"Taller", {1080, 2400}, {0, 240, 108, 192}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenScaling,
+                         ::testing::Values(ScreenCase{"Reference", {1080, 1920}, {0, 0, 108, 192}},
+                                           ScreenCase{"Half", {540, 960}, {0, 0, 54, 96}},
+                                           ScreenCase{"WiderThanTall", {2160, 1920}, {540, 0, 108, 192}},
+                                           ScreenCase{"Landscape", {1920, 1080}, {656.25f, 0, 60.75f, 108}},
+                                           ScreenCase{"Taller", {1080, 2400}, {0, 240, 108, 192}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine::test

@@ -56,7 +56,8 @@ TEST_F(TimerTest, LoopPeriodsRoundUpToWholeFrames) {
     std::vector<long long> ticks;
     bool completed = false;
     // 0.1 s at 60 fps is 6 frames; 0.11 s rounds up to 7 frames per period (overshoot dropped).
-    MonoTimer::Loop(0.11f, [&] { ticks.push_back(engine::Time::frameCount()); }, [&] { completed = true; });
+    MonoTimer::Loop(
+        0.11f, [&] { ticks.push_back(engine::Time::frameCount()); }, [&] { completed = true; });
     Frames(30);
     ASSERT_GE(ticks.size(), 3u);
     for (size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], 7) << "period " << i;
@@ -68,7 +69,8 @@ TEST_F(TimerTest, OwnerDeactivationDropsTimerSilently) {
     engine::Object* owner = engine.scene().CreateObject("Owner");
     int updates = 0;
     bool done = false;
-    MonoTimer::Start(1.0f, [&](float) { ++updates; }, [&] { done = true; }, owner);
+    MonoTimer::Start(
+        1.0f, [&](float) { ++updates; }, [&] { done = true; }, owner);
     Frames(5);
     owner->SetActive(false);
     const int before = updates;

@@ -26,7 +26,8 @@ struct TweenTest : ::testing::Test {
 TEST_F(TweenTest, OvershootingCurveStaysBetweenStartAndEnd) {
     engine::Object* o = engine.scene().CreateObject("T");
     // Rises to 1.5 and dips to -0.5 before settling: the blend factor is limited to 0..1.
-    MyTween* t = MakeTween(o, engine::AnimationCurve({{0, 0, 0, 0}, {0.3f, 1.5f, 0, 0}, {0.6f, -0.5f, 0, 0}, {1, 1, 0, 0}}));
+    MyTween* t =
+        MakeTween(o, engine::AnimationCurve({{0, 0, 0, 0}, {0.3f, 1.5f, 0, 0}, {0.6f, -0.5f, 0, 0}, {1, 1, 0, 0}}));
     t->Play();
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 90; ++i) {

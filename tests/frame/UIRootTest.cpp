@@ -65,7 +65,8 @@ TEST_F(UIRootTest, LoadingAnimationWrapsAndDropsTheRemainder) {
         int frame;
     };
     // 0.03 s per frame; a step past the last frame shows frame 0 and restarts the count from 0.
-    const std::vector<Step> steps = {{0.03f, 1}, {0.03f, 2}, {0.2f, 8}, {0.02f, 9}, {0.05f, 0}, {0.029f, 0}, {0.002f, 1}};
+    const std::vector<Step> steps = {{0.03f, 1}, {0.03f, 2},  {0.2f, 8},  {0.02f, 9},
+                                     {0.05f, 0}, {0.029f, 0}, {0.002f, 1}};
     panel->ResetAni();
     for (const Step& s : steps) {
         panel->UpdateAni(s.dt);

@@ -36,10 +36,8 @@ TEST_F(UserTest, StoredRecordIsLoadedAtCreationAndDamageFallsBackToDefaults) {
         const char* stored;
         int level;
     };
-    const std::vector<Case> cases = {{R"({"startMoney":3,"money":10,"level":5})", 5},
-                                     {"", 1},
-                                     {"{not json", 1},
-                                     {R"({"level":9})", 9}};
+    const std::vector<Case> cases = {
+        {R"({"startMoney":3,"money":10,"level":5})", 5}, {"", 1}, {"{not json", 1}, {R"({"level":9})", 9}};
     for (const Case& c : cases) {
         storage->store().Set(User::SaveKey(), c.stored);
         User::Instance()->load();

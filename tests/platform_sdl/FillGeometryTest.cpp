@@ -20,9 +20,11 @@ float Area(const std::vector<FillVertex>& t) {
 bool Covers(const std::vector<FillVertex>& t, glm::vec2 p) {
     for (size_t i = 0; i + 2 < t.size(); i += 3) {
         const glm::vec2 a = t[i].position, b = t[i + 1].position, c = t[i + 2].position;
-        auto side = [](glm::vec2 p0, glm::vec2 p1, glm::vec2 q) { return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x); };
+        auto side = [](glm::vec2 p0, glm::vec2 p1, glm::vec2 q) {
+            return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
+        };
         const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
-        const bool hasNeg = d1 < 0 || d2 < 0 || d3 < 0, hasPos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool hasNeg = d1 < 0 || d2 < 0 || d3<0, hasPos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(hasNeg && hasPos)) return true;
     }
     return false;
@@ -73,7 +75,8 @@ TEST(FillGeometry, FillStartsAtItsOrigin) {
 }
 
 TEST(FillGeometry, TextureIsCutNotSqueezed) {
-    auto tris = FillTriangles({0, 0}, {100, 50}, {0, 0}, {1, 1}, {FillMethod::Horizontal, FillOrigin::Left, 0.5f, true});
+    auto tris =
+        FillTriangles({0, 0}, {100, 50}, {0, 0}, {1, 1}, {FillMethod::Horizontal, FillOrigin::Left, 0.5f, true});
     for (const FillVertex& v : tris) {
         EXPECT_FLOAT_EQ(v.uv.x, v.position.x / 100.0f);
         EXPECT_FLOAT_EQ(v.uv.y, v.position.y / 50.0f);

@@ -11,10 +11,12 @@ struct FakeClock {
     FramePacer::Clock::time_point now{};
     std::vector<FramePacer::Clock::duration> sleeps;
     FramePacer Pacer(double fps) {
-        return FramePacer(fps, [this] { return now; }, [this](FramePacer::Clock::duration d) {
-            sleeps.push_back(d);
-            now += d;
-        });
+        return FramePacer(
+            fps, [this] { return now; },
+            [this](FramePacer::Clock::duration d) {
+                sleeps.push_back(d);
+                now += d;
+            });
     }
 };
 

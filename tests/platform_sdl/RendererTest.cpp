@@ -64,8 +64,8 @@ TEST_F(Render, NearerOpaqueBoxHidesFartherOneAndTransparentOneBlendsOverBoth) {
     auto& settings = AddSettings();
     settings.ambientLight = {1, 1, 1, 1};
     settings.sunIntensity = 0.0f;
-    AddBox({0, 1, 2}, {0, 0, 1, 1});   // far, blue
-    AddBox({0, 1, 0}, {1, 0, 0, 1});   // near, red
+    AddBox({0, 1, 2}, {0, 0, 1, 1});  // far, blue
+    AddBox({0, 1, 0}, {1, 0, 0, 1});  // near, red
     const int cx = kScreen.x / 2, cy = kScreen.y / 2;
     EXPECT_EQ(At(Capture(), cx, cy).r, 255);
     EXPECT_EQ(At(Capture(), cx, cy).b, 0);
@@ -111,8 +111,8 @@ TEST_F(Render, TextLabelDrawsInsideItsRectangle) {
 }
 
 TEST_F(Render, FillHalfCoversAboutHalfOfTheImage) {
-    for (engine::FillMethod method : {engine::FillMethod::Horizontal, engine::FillMethod::Vertical,
-                                      engine::FillMethod::Radial360}) {
+    for (engine::FillMethod method :
+         {engine::FillMethod::Horizontal, engine::FillMethod::Vertical, engine::FillMethod::Radial360}) {
         engine::Object* canvas = AddCanvas("UI", 0);
         engine::Object* bar = AddElement(canvas, "Bar", {0, 0}, {400, 400});  // screen 0..100
         auto* image = bar->AddComponent<engine::Image>();
@@ -146,7 +146,7 @@ TEST_F(Render, ListOrderDecidesOverlapsWhilePicturesTakeTurns) {
     engine::Object* canvas = AddCanvas("UI", 0);
     const engine::PictureRef red = Solid({1, 0, 0, 1});
     const engine::PictureRef blue = Solid({0, 0, 1, 1});
-    AddElement(canvas, "Red", {0, 0}, {400, 400})->AddComponent<engine::Image>()->sprite = red;      // 0..100
+    AddElement(canvas, "Red", {0, 0}, {400, 400})->AddComponent<engine::Image>()->sprite = red;  // 0..100
     AddElement(canvas, "Blue", {200, 0}, {400, 400})->AddComponent<engine::Image>()->sprite = blue;  // 50..150
     AddElement(canvas, "Red again", {400, 0}, {200, 200})->AddComponent<engine::Image>()->sprite = red;  // 100..150
     auto* label = AddElement(canvas, "Label", {400, -200}, {200, 200})->AddComponent<engine::Text>();  // y 50..100
@@ -159,12 +159,14 @@ TEST_F(Render, ListOrderDecidesOverlapsWhilePicturesTakeTurns) {
     AddElement(canvas, "Far red", {0, -1200}, {200, 200})->AddComponent<engine::Image>()->sprite = red;
 
     engine::Picture frame = Capture();
-    auto is = [](Rgba p, int r, int g, int b) { return std::abs(p.r - r) < 8 && std::abs(p.g - g) < 8 && std::abs(p.b - b) < 8; };
-    EXPECT_TRUE(is(At(frame, 25, 25), 255, 0, 0));     // red alone
-    EXPECT_TRUE(is(At(frame, 75, 25), 0, 0, 255));     // blue over the first red
-    EXPECT_TRUE(is(At(frame, 125, 35), 255, 0, 0));    // the second red over blue
+    auto is = [](Rgba p, int r, int g, int b) {
+        return std::abs(p.r - r) < 8 && std::abs(p.g - g) < 8 && std::abs(p.b - b) < 8;
+    };
+    EXPECT_TRUE(is(At(frame, 25, 25), 255, 0, 0));  // red alone
+    EXPECT_TRUE(is(At(frame, 75, 25), 0, 0, 255));  // blue over the first red
+    EXPECT_TRUE(is(At(frame, 125, 35), 255, 0, 0));  // the second red over blue
     EXPECT_TRUE(is(At(frame, 110, 10), 255, 255, 0));  // the plain colour over the second red
-    EXPECT_TRUE(is(At(frame, 25, 325), 255, 0, 0));    // the far red
+    EXPECT_TRUE(is(At(frame, 25, 325), 255, 0, 0));  // the far red
     // The glyph is green where it covers the blue picture, below the second red.
     EXPECT_GT(Count(frame, 100, 50, 150, 100, [&](Rgba p) { return is(p, 0, 255, 0); }), 50);
 }

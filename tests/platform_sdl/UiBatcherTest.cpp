@@ -37,9 +37,7 @@ TEST(UiBatcher, ItemsJoinAnEarlierRunOfTheirPictureOnlyWhenNothingBetweenOverlap
         {"the overlap may be with any item of a run, not only its last",
          {{1, Box(0, 0), 0}, {2, Box(100, 0), 1}, {2, Box(0, 5), 1}, {1, Box(3, 3), 2}},
          3},
-        {"rectangles that only touch do not overlap",
-         {{1, Box(0, 0), 0}, {2, Box(10, 0), 1}, {1, Box(20, 0), 0}},
-         2},
+        {"rectangles that only touch do not overlap", {{1, Box(0, 0), 0}, {2, Box(10, 0), 1}, {1, Box(20, 0), 0}}, 2},
         {"the same picture in a row always shares the run",
          {{1, Box(0, 0), 0}, {1, Box(0, 0), 0}, {1, Box(5, 5), 0}},
          1},
@@ -47,7 +45,8 @@ TEST(UiBatcher, ItemsJoinAnEarlierRunOfTheirPictureOnlyWhenNothingBetweenOverlap
     for (const Case& c : cases) {
         UiBatcher batcher;
         for (size_t i = 0; i < c.adds.size(); ++i) {
-            EXPECT_EQ(batcher.Add(c.adds[i].texture, c.adds[i].bounds), c.adds[i].expectBatch) << c.name << ", item " << i;
+            EXPECT_EQ(batcher.Add(c.adds[i].texture, c.adds[i].bounds), c.adds[i].expectBatch)
+                << c.name << ", item " << i;
         }
         EXPECT_EQ(batcher.batchCount(), c.expectBatches) << c.name;
     }

@@ -60,7 +60,8 @@ private:
 };
 
 TEST(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    if (!std::filesystem::exists("/usr/bin/Xvfb"))
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
     Xvfb server;
     ASSERT_TRUE(server.Start());

@@ -22,7 +22,6 @@ inline std::filesystem::path SourceDir() {
     return source ? std::filesystem::path(source) : std::filesystem::current_path();
 }
 
-
 // One run of the client: a new engine over the data folder, as after an application start.
 class ClientEngine {
 public:

@@ -54,7 +54,8 @@ public:
         engine::SettingsFlags flags;
         flags.settingsFile = dir_ / "client-settings.json";
         std::string error;
-        auto settings = engine::LoadSettings(flags, [](const char*) { return std::optional<std::string>(); }, &error);
+        auto settings = engine::LoadSettings(
+            flags, [](const char*) { return std::optional<std::string>(); }, &error);
         if (!settings) return false;
         settings_ = *settings;
         return true;

@@ -177,7 +177,7 @@ TEST_F(DevServerOperationsTest, ClearedLevelCreditsItsEarningAndCostsOneStamina)
 struct EarningCase {
     const char* name;
     std::optional<int> stamina;  // set by ctl when given
-    const char* clock;           // ctl clock advance, "" for none
+    const char* clock;  // ctl clock advance, "" for none
     std::optional<std::string> code;  // none: the level earns
 };
 
@@ -204,13 +204,12 @@ TEST_P(EarningRefusal, RefusesWithItsCodeAndChangesNothing) {
     EXPECT_EQ(Balance("ZEP"), zep) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EarningRefusal,
-    ::testing::Values(EarningCase{"stamina 0", 0, "", "SD072"},
-                      EarningCase{"health at 30 days", std::nullopt, "+30d", "SD071"},
-                      EarningCase{"health checked before stamina", 0, "+30d", "SD071"},
-                      EarningCase{"day 29 still earns", std::nullopt, "+29d", std::nullopt},
-                      EarningCase{"last stamina still earns", 1, "", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, EarningRefusal,
+                         ::testing::Values(EarningCase{"stamina 0", 0, "", "SD072"},
+                                           EarningCase{"health at 30 days", std::nullopt, "+30d", "SD071"},
+                                           EarningCase{"health checked before stamina", 0, "+30d", "SD071"},
+                                           EarningCase{"day 29 still earns", std::nullopt, "+29d", std::nullopt},
+                                           EarningCase{"last stamina still earns", 1, "", std::nullopt}));
 
 TEST_F(DevServerOperationsTest, GrantedHippoPutInUseIsTheOneThatRuns) {
     const std::string granted =
@@ -227,8 +226,8 @@ TEST_F(DevServerOperationsTest, GrantedHippoPutInUseIsTheOneThatRuns) {
     const std::string starter = hippos.front().ID();
     ASSERT_EQ(HippoInUse(), starter);
 
-    const auto set = Call<GameSetUsingHippoResult>(
-        [&](auto done) { Game::Instance().Game_SetUsingHippo(second->ID(), done); });
+    const auto set =
+        Call<GameSetUsingHippoResult>([&](auto done) { Game::Instance().Game_SetUsingHippo(second->ID(), done); });
     ASSERT_TRUE(set && set->success) << (set ? set->msg.value_or("") : "none");
     EXPECT_EQ(HippoInUse(), tokenAddress);
     EXPECT_EQ(Stamina(), 3);
@@ -271,8 +270,8 @@ TEST_F(DevServerOperationsTest, SignInOncePerTwentyFourHoursOfTheServerClock) {
     EXPECT_EQ(next->data->front().amount, std::optional<std::string>("20"));
     EXPECT_EQ(Balance("ZEP"), std::optional<std::string>("230"));
 
-    const auto records = Call<TasksRecordsResult>(
-        [&](auto done) { Tasks::Instance().Tasks_Records(task, "0", "500", done); });
+    const auto records =
+        Call<TasksRecordsResult>([&](auto done) { Tasks::Instance().Tasks_Records(task, "0", "500", done); });
     ASSERT_TRUE(records && records->success && records->data && records->data->list);
     const auto& list = *records->data->list;
     ASSERT_EQ(list.size(), 2u);
@@ -415,13 +414,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExchangeRefusal,
 
 TEST_F(DevServerOperationsTest, WithdrawalIsAppliedListedAndMarkedRead) {
     Ctl("balance", "--asset", "USDC", "--set", "10");
-    const auto fee = Call<WithdrawQueryFeeResult>(
-        [](auto done) { Withdraw::Instance().Withdraw_QueryFee("USDC", "5", done); });
+    const auto fee =
+        Call<WithdrawQueryFeeResult>([](auto done) { Withdraw::Instance().Withdraw_QueryFee("USDC", "5", done); });
     ASSERT_TRUE(fee && fee->success && fee->data);
     EXPECT_EQ(fee->data->amount, std::optional<std::string>("1"));
 
-    const auto applied = Call<WithdrawApplyResult>(
-        [](auto done) { Withdraw::Instance().Withdraw_Apply("USDC", "5.5", done); });
+    const auto applied =
+        Call<WithdrawApplyResult>([](auto done) { Withdraw::Instance().Withdraw_Apply("USDC", "5.5", done); });
     ASSERT_TRUE(applied && applied->success && applied->data) << (applied ? applied->msg.value_or("") : "none");
     EXPECT_EQ(applied->data->amount, 550000000) << "1e-8 units on the wire";
     EXPECT_EQ(applied->data->assetsType, std::optional<std::string>("USDC"));
@@ -446,12 +445,12 @@ TEST_F(DevServerOperationsTest, WithdrawalIsAppliedListedAndMarkedRead) {
     EXPECT_EQ(records->data->list->front().status, 1);
     EXPECT_EQ(records->data->list->front().unread, 1);
 
-    const auto marked = Call<WithdrawUpdateUnreadResult>(
-        [&](auto done) { Withdraw::Instance().Withdraw_UpdateUnread({id}, done); });
+    const auto marked =
+        Call<WithdrawUpdateUnreadResult>([&](auto done) { Withdraw::Instance().Withdraw_UpdateUnread({id}, done); });
     ASSERT_TRUE(marked && marked->success);
     EXPECT_EQ(marked->data, 1);
-    const auto again = Call<WithdrawUpdateUnreadResult>(
-        [&](auto done) { Withdraw::Instance().Withdraw_UpdateUnread({id}, done); });
+    const auto again =
+        Call<WithdrawUpdateUnreadResult>([&](auto done) { Withdraw::Instance().Withdraw_UpdateUnread({id}, done); });
     ASSERT_TRUE(again && again->success);
     EXPECT_EQ(again->data, 0) << "nothing left unread";
     records = Withdrawals();

@@ -28,9 +28,9 @@ TEST(NFTSDataTest, IDNameTakesTheFirstNonZeroNumber) {
 }
 
 TEST(NFTSDataTest, QualityNameTable) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "free"},     {1, "common"}, {2, "uncommon"},  {3, "rare"},
-                                                     {4, "epic"},     {5, "legend"}, {6, "mythology"}, {7, "?"},
-                                                     {-1, "?"},       {100, "?"}};
+    const std::pair<int64_t, const char*> cases[] = {{0, "free"}, {1, "common"}, {2, "uncommon"},  {3, "rare"},
+                                                     {4, "epic"}, {5, "legend"}, {6, "mythology"}, {7, "?"},
+                                                     {-1, "?"},   {100, "?"}};
     for (const auto& [quality, name] : cases) {
         NFTSData hippo;
         hippo.quality = quality;

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoginReplyTest,
     ::testing::Values(
         ReplyCase{"plain", R"({"code":"0","data":{"token":"t","userId":5},"msg":"ok","success":true})", true},
-        ReplyCase{"extraMembers", R"({"code":"0","data":{"token":"t","x":[1]},"msg":"","success":true,"more":{}})", true},
+        ReplyCase{"extraMembers", R"({"code":"0","data":{"token":"t","x":[1]},"msg":"","success":true,"more":{}})",
+                  true},
         ReplyCase{"missingData", R"({"code":"0","msg":"","success":true})", true},
         ReplyCase{"nullTexts", R"({"code":null,"data":null,"msg":null,"success":false})", true},
         ReplyCase{"codeAsNumber", R"({"code":0,"data":null,"msg":"","success":true})", false},
@@ -38,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"nullForBoolean", R"({"code":"0","data":null,"msg":"","success":null})", false},
         ReplyCase{"booleanForInteger", R"({"code":"0","data":{"loginTime":true},"msg":"","success":true})", false},
         ReplyCase{"dataAsText", R"({"code":"0","data":"x","msg":"","success":true})", false},
-        ReplyCase{"notJson", "<html>busy</html>", false},
-        ReplyCase{"topLevelArray", "[1,2]", false}),
+        ReplyCase{"notJson", "<html>busy</html>", false}, ReplyCase{"topLevelArray", "[1,2]", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrictReplyTest, EmptyOrNoTextIsNoRecord) {

@@ -16,21 +16,17 @@ namespace {
 
 using NFT::API::Wallet;
 
-
 TEST(TimeZoneTextTest, SignTwoDigitHoursColonMinutes) {
-    const std::pair<int, const char*> cases[] = {{480, "+08:00"}, {-300, "-05:00"}, {330, "+05:30"}, {0, "+00:00"},
-                                                 {-210, "-03:30"}, {840, "+14:00"}, {-720, "-12:00"}, {345, "+05:45"}};
+    const std::pair<int, const char*> cases[] = {{480, "+08:00"},  {-300, "-05:00"}, {330, "+05:30"},  {0, "+00:00"},
+                                                 {-210, "-03:30"}, {840, "+14:00"},  {-720, "-12:00"}, {345, "+05:45"}};
     for (const auto& [minutes, text] : cases) EXPECT_EQ(Wallet::TimeZoneText(minutes), text) << minutes;
 }
 
 TEST(TimeZoneTextTest, RegistrationPayloadUsesTheStandardOffsetOfTheZone) {
     // Daylight saving is not included: New York reads -05:00 and Sydney +10:00 all year round.
-    const std::pair<const char*, const char*> zones[] = {{"UTC", "+00:00"},
-                                                         {"Asia/Shanghai", "+08:00"},
-                                                         {"America/New_York", "-05:00"},
-                                                         {"Asia/Kolkata", "+05:30"},
-                                                         {"America/St_Johns", "-03:30"},
-                                                         {"Australia/Sydney", "+10:00"}};
+    const std::pair<const char*, const char*> zones[] = {
+        {"UTC", "+00:00"},          {"Asia/Shanghai", "+08:00"},    {"America/New_York", "-05:00"},
+        {"Asia/Kolkata", "+05:30"}, {"America/St_Johns", "-03:30"}, {"Australia/Sydney", "+10:00"}};
     ScopedEnv locale("LC_ALL", "en_GB.UTF-8");
     for (const auto& [zone, text] : zones) {
         ScopedEnv tz("TZ", zone);
@@ -68,9 +64,9 @@ TEST(UtilityTest, MillisecondNowFollowsAShiftedDeviceClock) {
     engine::Engine engine;
     auto& platform = engine.AddSystemAs<engine::Platform>(std::make_unique<engine::HeadlessPlatform>());
     platform.device().ShiftWallClock(-3 * 3600 * 1000);
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(NFT::Utility::MillisecondNow() - now), -3.0 * 3600 * 1000, 1000.0);
 }
 

@@ -84,8 +84,8 @@ TEST_F(WireFormatTest, PlusAndAmpersandArriveUnchanged) {
 }
 
 TEST_F(WireFormatTest, GetWithoutParametersHasNoQuestionMark) {
-    for (const std::optional<engine::HttpFields>& datas : {std::optional<engine::HttpFields>{},
-                                                           std::optional<engine::HttpFields>{engine::HttpFields{}}}) {
+    for (const std::optional<engine::HttpFields>& datas :
+         {std::optional<engine::HttpFields>{}, std::optional<engine::HttpFields>{engine::HttpFields{}}}) {
         bool done = false;
         Send(NFTServer::Get(server_.base() + "echo", datas, Collect(done), std::nullopt), done);
     }
@@ -130,7 +130,8 @@ TEST_F(WireFormatTest, StatusFiveHundredWithAnEnvelopeGivesNoneAndAnErrorLine) {
 
 TEST_F(WireFormatTest, RepliesAreLoggedInDevelopmentRunsExceptSecretCarryingOnes) {
     server_.SetReply("wallet:login", {200, R"({"code":"0","data":{"token":"SECRET-TOKEN"},"msg":"","success":true})"});
-    server_.SetReply("product:list", {200, R"({"code":"0","data":[{"productName":"Potion Of Health"}],"success":true})"});
+    server_.SetReply("product:list",
+                     {200, R"({"code":"0","data":[{"productName":"Potion Of Health"}],"success":true})"});
     int answers = 0;
     NFT::API::Wallet::Instance().Wallet_Login("w1 w2", [&](auto) { ++answers; });
     NFT::API::Shop::Instance().Shop_productList([&](auto) { ++answers; });
@@ -164,7 +165,8 @@ TEST_F(WireFormatTest, TokenGoesWithEveryOperationButTheFourOpenOnes) {
 }
 
 TEST_F(WireFormatTest, WithoutLoginDataAnAuthorisedOperationGoesOutWithoutTheHeader) {
-    server_.SetReply("assets:balance", {200, R"({"code":"AUTH","data":null,"msg":"Please log in again","success":false})"});
+    server_.SetReply("assets:balance",
+                     {200, R"({"code":"AUTH","data":null,"msg":"Please log in again","success":false})"});
     std::optional<WithdrawAssetsBalanceResult> record;
     bool done = false;
     NFT::API::Withdraw::Instance().Withdraw_AssetsBalance([&](auto r) {
@@ -190,8 +192,8 @@ TEST_F(WireFormatTest, RequestLinesNameMethodPathAndQueryButNoBody) {
     ASSERT_TRUE(client_.RunUntil([&] { return answers == 5; }));
     const auto& lines = client_.http().RequestLines();
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()),
-              (std::vector<std::string>{"GET tasks:records?taskId=7&pageStart=0&pageSize=500", "GET product:buy?productId=p%201",
-                                        "GET withdraw:userRecords?ids=a%2Cb%2Cc",
+              (std::vector<std::string>{"GET tasks:records?taskId=7&pageStart=0&pageSize=500",
+                                        "GET product:buy?productId=p%201", "GET withdraw:userRecords?ids=a%2Cb%2Cc",
                                         "GET withdraw:queryFee?asset=USDC&amount=12.5", "POST wallet:login"}));
 }
 

@@ -91,7 +91,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
         double value = -1.0;
         const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
         if (ec != std::errc() || end != seconds.data() + seconds.size() || !(value >= 0.0) || screenshotAt[1].empty()) {
-            return fail("--screenshot-at needs SECONDS (0 or more) and a FILE, for example --screenshot-at 2.5 shot.png");
+            return fail(
+                "--screenshot-at needs SECONDS (0 or more) and a FILE, for example --screenshot-at 2.5 shot.png");
         }
         options.screenshotAt = AppOptions::TimedScreenshot{value, screenshotAt[1]};
     }
@@ -102,7 +103,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
     if (!options.script.empty() && !options.headless) return fail("--script needs --headless");
     if (seedOption->count() > 0) options.seed = seed;
     options.platformKind = platformKind == "android" ? PlatformKind::Android
-                         : platformKind == "ios"     ? PlatformKind::IOS
+                           : platformKind == "ios"   ? PlatformKind::IOS
                                                      : PlatformKind::Other;
     if (!settingsFile.empty()) options.settings.settingsFile = settingsFile;
     options.contentDir = contentDir;

@@ -36,8 +36,8 @@ bool Application::Start(const EnvironmentLookup& environment) {
     }
     settings_ = std::move(*settings);
     if (!PrepareDataDir()) return false;
-    Log::Info("hipporun: data folder " + dataDir_.string() + ", content " + options_.contentDir.string() +
-              ", server " + (settings_.test ? "test " : "production ") +
+    Log::Info("hipporun: data folder " + dataDir_.string() + ", content " + options_.contentDir.string() + ", server " +
+              (settings_.test ? "test " : "production ") +
               (settings_.baseUrl().empty() ? "(none set)" : settings_.baseUrl()));
 
     if (options_.seed) engine_->random().Seed(*options_.seed);

@@ -19,7 +19,8 @@ ScriptResult ExpectLog(const ScriptArgs& args, bool wanted) {
 ScriptResult ExpectRequest(Application& app, const ScriptArgs& args, bool wanted) {
     bool found = false;
     if (HttpSystem* http = app.engine().GetSystem<HttpSystem>()) {
-        for (const std::string& line : http->client().RequestLines()) found = found || line.find(args[0]) != std::string::npos;
+        for (const std::string& line : http->client().RequestLines())
+            found = found || line.find(args[0]) != std::string::npos;
     }
     if (found == wanted) return ScriptResult::Ok();
     return ScriptResult::Fail(wanted ? "no request line contains it" : "a request line contains it");
@@ -41,14 +42,18 @@ ScriptResult Screenshot(Application& app, const ScriptArgs& args) {
 }  // namespace
 
 void AddDeviceScriptCommands(ScriptCommandTable& table) {
-    table.Add({"expect-log", {ScriptArg::Text("TEXT")},
-               [](Application&, const ScriptArgs& args) { return ExpectLog(args, true); }});
-    table.Add({"expect-no-log", {ScriptArg::Text("TEXT")},
-               [](Application&, const ScriptArgs& args) { return ExpectLog(args, false); }});
-    table.Add({"expect-request", {ScriptArg::Text("TEXT")},
-               [](Application& app, const ScriptArgs& args) { return ExpectRequest(app, args, true); }});
-    table.Add({"expect-no-request", {ScriptArg::Text("TEXT")},
-               [](Application& app, const ScriptArgs& args) { return ExpectRequest(app, args, false); }});
+    table.Add({"expect-log", {ScriptArg::Text("TEXT")}, [](Application&, const ScriptArgs& args) {
+                   return ExpectLog(args, true);
+               }});
+    table.Add({"expect-no-log", {ScriptArg::Text("TEXT")}, [](Application&, const ScriptArgs& args) {
+                   return ExpectLog(args, false);
+               }});
+    table.Add({"expect-request", {ScriptArg::Text("TEXT")}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectRequest(app, args, true);
+               }});
+    table.Add({"expect-no-request", {ScriptArg::Text("TEXT")}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectRequest(app, args, false);
+               }});
     table.Add({"net", {ScriptArg::Choice({"on", "off"})}, [](Application& app, const ScriptArgs& args) {
                    app.SetOnline(args[0] == "on");
                    return ScriptResult::Ok();

@@ -47,9 +47,13 @@ void AddPointerScriptCommands(ScriptCommandTable& table) {
     const ScriptArg x = ScriptArg::Number("X");
     const ScriptArg y = ScriptArg::Number("Y");
     table.Add({"click", {ScriptArg::Text("PATH")}, Click});
-    table.Add({"tap", {x, y}, [](Application& app, const ScriptArgs& args) { return PressAndRelease(app, Point(args)); }});
-    table.Add({"press", {x, y}, [](Application& app, const ScriptArgs& args) { return Send(app, Type::Press, Point(args)); }});
-    table.Add({"move", {x, y}, [](Application& app, const ScriptArgs& args) { return Send(app, Type::Move, Point(args)); }});
+    table.Add(
+        {"tap", {x, y}, [](Application& app, const ScriptArgs& args) { return PressAndRelease(app, Point(args)); }});
+    table.Add({"press", {x, y}, [](Application& app, const ScriptArgs& args) {
+                   return Send(app, Type::Press, Point(args));
+               }});
+    table.Add(
+        {"move", {x, y}, [](Application& app, const ScriptArgs& args) { return Send(app, Type::Move, Point(args)); }});
     table.Add({"release", {}, [](Application& app, const ScriptArgs&) {
                    return Send(app, Type::Release, app.input().pointerPosition());
                }});

@@ -23,16 +23,13 @@ std::optional<long long> ParseScriptCount(std::string_view word) {
 
 std::string ScriptArg::Check(std::string_view word) const {
     switch (kind) {
-        case Kind::Text:
-            return {};
+        case Kind::Text: return {};
         case Kind::Seconds: {
             const auto value = ParseScriptNumber(word);
             return value && *value >= 0.0 ? std::string() : name + " must be a number of seconds >= 0";
         }
-        case Kind::Count:
-            return ParseScriptCount(word) ? std::string() : name + " must be a whole number >= 0";
-        case Kind::Number:
-            return ParseScriptNumber(word) ? std::string() : name + " must be a number";
+        case Kind::Count: return ParseScriptCount(word) ? std::string() : name + " must be a whole number >= 0";
+        case Kind::Number: return ParseScriptNumber(word) ? std::string() : name + " must be a number";
         case Kind::Choice:
             for (const std::string& choice : choices) {
                 if (word == choice) return {};

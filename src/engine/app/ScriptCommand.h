@@ -12,11 +12,11 @@ class Application;
 // What one argument of a script command must look like; checked before the script runs.
 struct ScriptArg {
     enum class Kind {
-        Text,     // any word or quoted string
+        Text,  // any word or quoted string
         Seconds,  // a number >= 0
-        Count,    // a whole number >= 0
-        Number,   // a number, may be signed ("+3", "-2.5")
-        Choice,   // one of `choices`
+        Count,  // a whole number >= 0
+        Number,  // a number, may be signed ("+3", "-2.5")
+        Choice,  // one of `choices`
     };
     Kind kind = Kind::Text;
     std::string name;
@@ -47,7 +47,7 @@ struct ScriptArg {
 struct ScriptResult {
     enum class Status { Ok, Failed, ScriptError };
     Status status = Status::Ok;
-    std::string note;                 // ok: printed after the line ("-- A"); otherwise the reason
+    std::string note;  // ok: printed after the line ("-- A"); otherwise the reason
     std::vector<std::string> output;  // printed before the status line (dump)
 
     static ScriptResult Ok(std::string note = {}) { return {Status::Ok, std::move(note)}; }

@@ -53,8 +53,8 @@ ScriptLine ScriptLine::Parse(int number, std::string_view line) {
         while (pos < line.size() && IsSpace(line[pos])) ++pos;
         if (pos >= line.size() || line[pos] == '#') break;
         std::string word;
-        const bool ok = line[pos] == '"' ? ReadQuoted(line, pos, word, result.error)
-                                         : ReadPlain(line, pos, word, result.error);
+        const bool ok =
+            line[pos] == '"' ? ReadQuoted(line, pos, word, result.error) : ReadPlain(line, pos, word, result.error);
         if (!ok) {
             result.words.clear();
             end = line.size();

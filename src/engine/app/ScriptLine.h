@@ -10,9 +10,9 @@ namespace engine {
 // "Name#1" in a path stays a word.
 struct ScriptLine {
     int number = 0;
-    std::string text;                // the line as written, without a trailing comment or white space
+    std::string text;  // the line as written, without a trailing comment or white space
     std::vector<std::string> words;  // empty for a blank or comment line
-    std::string error;               // why the line could not be split; words are empty then
+    std::string error;  // why the line could not be split; words are empty then
 
     bool blank() const { return words.empty() && error.empty(); }
     static ScriptLine Parse(int number, std::string_view line);

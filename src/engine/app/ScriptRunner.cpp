@@ -35,15 +35,9 @@ int ScriptRunner::RunLine(const ScriptLine& line) {
     ScriptResult result = command.run(app_, ScriptArgs(line.words.begin() + 1, line.words.end()));
     for (const std::string& output : result.output) out_ << output << '\n';
     switch (result.status) {
-        case ScriptResult::Status::Ok:
-            Answer(line, "ok", result.note);
-            return kPassed;
-        case ScriptResult::Status::Failed:
-            Answer(line, "FAIL", result.note);
-            return kExpectationFailed;
-        case ScriptResult::Status::ScriptError:
-            Answer(line, "FAIL", result.note);
-            return kScriptError;
+        case ScriptResult::Status::Ok: Answer(line, "ok", result.note); return kPassed;
+        case ScriptResult::Status::Failed: Answer(line, "FAIL", result.note); return kExpectationFailed;
+        case ScriptResult::Status::ScriptError: Answer(line, "FAIL", result.note); return kScriptError;
     }
     return kScriptError;
 }

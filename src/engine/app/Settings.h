@@ -20,8 +20,7 @@ struct Settings {
     std::string dataDir;
 
     static constexpr auto Fields() {
-        return json::Fields(json::Field("test", &Settings::test),
-                            json::Field("testBaseUrl", &Settings::testBaseUrl),
+        return json::Fields(json::Field("test", &Settings::test), json::Field("testBaseUrl", &Settings::testBaseUrl),
                             json::Field("productionBaseUrl", &Settings::productionBaseUrl),
                             json::Field("caFile", &Settings::caFile),
                             json::Field("registrationTestKey", &Settings::registrationTestKey),

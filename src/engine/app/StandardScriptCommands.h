@@ -7,10 +7,10 @@ namespace engine {
 // that come later add their commands with a function of their own next to these.
 void AddStandardScriptCommands(ScriptCommandTable& table);
 
-void AddTimeScriptCommands(ScriptCommandTable& table);     // wait, frames, wait-for, wait-gone
+void AddTimeScriptCommands(ScriptCommandTable& table);  // wait, frames, wait-for, wait-gone
 void AddPointerScriptCommands(ScriptCommandTable& table);  // click, tap, press, move, release
-void AddTreeScriptCommands(ScriptCommandTable& table);     // type, expect-*, dump, dump-json
-void AddDeviceScriptCommands(ScriptCommandTable& table);   // expect-log, expect-request, net, clock, screenshot
-void AddPrefScriptCommands(ScriptCommandTable& table);     // expect-pref, set-pref
+void AddTreeScriptCommands(ScriptCommandTable& table);  // type, expect-*, dump, dump-json
+void AddDeviceScriptCommands(ScriptCommandTable& table);  // expect-log, expect-request, net, clock, screenshot
+void AddPrefScriptCommands(ScriptCommandTable& table);  // expect-pref, set-pref
 
 }  // namespace engine

@@ -54,15 +54,17 @@ ScriptResult AdvanceUntil(Application& app, const ScriptArgs& args, bool wantAct
 }  // namespace
 
 void AddTimeScriptCommands(ScriptCommandTable& table) {
-    table.Add({"wait", {ScriptArg::Seconds("S")},
-               [](Application& app, const ScriptArgs& args) {
+    table.Add({"wait", {ScriptArg::Seconds("S")}, [](Application& app, const ScriptArgs& args) {
                    return RunFrames(app, app.FramesFor(*ParseScriptNumber(args[0])));
                }});
-    table.Add({"frames", {ScriptArg::Count("N")},
-               [](Application& app, const ScriptArgs& args) { return RunFrames(app, *ParseScriptCount(args[0])); }});
-    table.Add({"wait-for", {ScriptArg::Text("PATH"), ScriptArg::Seconds("S").Optional()},
+    table.Add({"frames", {ScriptArg::Count("N")}, [](Application& app, const ScriptArgs& args) {
+                   return RunFrames(app, *ParseScriptCount(args[0]));
+               }});
+    table.Add({"wait-for",
+               {ScriptArg::Text("PATH"), ScriptArg::Seconds("S").Optional()},
                [](Application& app, const ScriptArgs& args) { return AdvanceUntil(app, args, true); }});
-    table.Add({"wait-gone", {ScriptArg::Text("PATH"), ScriptArg::Seconds("S").Optional()},
+    table.Add({"wait-gone",
+               {ScriptArg::Text("PATH"), ScriptArg::Seconds("S").Optional()},
                [](Application& app, const ScriptArgs& args) { return AdvanceUntil(app, args, false); }});
 }
 

@@ -18,7 +18,8 @@ std::string Quoted(const std::string& text) {
 
 void AddLines(const Object& object, int depth, std::vector<std::string>& out) {
     if (object.destroyed() || object.pendingDestroy()) return;
-    std::string line = std::to_string(depth) + ' ' + object.name() + (object.activeSelf() ? " active [" : " inactive [");
+    std::string line =
+        std::to_string(depth) + ' ' + object.name() + (object.activeSelf() ? " active [" : " inactive [");
     bool first = true;
     for (const Component* component : object.components()) {
         line += (first ? "" : " ") + std::string(component->TypeName());

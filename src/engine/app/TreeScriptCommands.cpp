@@ -74,16 +74,22 @@ void AddTreeScriptCommands(ScriptCommandTable& table) {
     const ScriptArg path = ScriptArg::Text("PATH");
     table.Add({"type", {path, ScriptArg::Text("\"TEXT\"")}, Type});
     table.Add({"expect-text", {path, ScriptArg::Text("\"TEXT\"")}, ExpectText});
-    table.Add({"expect-active", {path},
-               [](Application& app, const ScriptArgs& args) { return ExpectState(app, args, Wanted::Active); }});
-    table.Add({"expect-inactive", {path},
-               [](Application& app, const ScriptArgs& args) { return ExpectState(app, args, Wanted::Inactive); }});
-    table.Add({"expect-missing", {path},
-               [](Application& app, const ScriptArgs& args) { return ExpectState(app, args, Wanted::Missing); }});
+    table.Add({"expect-active", {path}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectState(app, args, Wanted::Active);
+               }});
+    table.Add({"expect-inactive", {path}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectState(app, args, Wanted::Inactive);
+               }});
+    table.Add({"expect-missing", {path}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectState(app, args, Wanted::Missing);
+               }});
     table.Add({"expect-children", {path, ScriptArg::Count("N")}, ExpectChildren});
-    table.Add({"dump", {ScriptArg(path).Optional()}, [](Application& app, const ScriptArgs& args) { return Dump(app, args, false); }});
-    table.Add({"dump-json", {ScriptArg(path).Optional()},
-               [](Application& app, const ScriptArgs& args) { return Dump(app, args, true); }});
+    table.Add({"dump", {ScriptArg(path).Optional()}, [](Application& app, const ScriptArgs& args) {
+                   return Dump(app, args, false);
+               }});
+    table.Add({"dump-json", {ScriptArg(path).Optional()}, [](Application& app, const ScriptArgs& args) {
+                   return Dump(app, args, true);
+               }});
 }
 
 }  // namespace engine

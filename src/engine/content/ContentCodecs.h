@@ -54,7 +54,9 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
 // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct Codec<Color> {
-    static bool Read(const nlohmann::json& in, Color& out, ReadContext& ctx) { return content_codecs::ReadColor(in, out, ctx); }
+    static bool Read(const nlohmann::json& in, Color& out, ReadContext& ctx) {
+        return content_codecs::ReadColor(in, out, ctx);
+    }
     static void Write(const Color& value, Writer& out) {
         const float values[4] = {value.r, value.g, value.b, value.a};
         content_codecs::WriteFloats(values, 4, out);
@@ -63,7 +65,9 @@ struct Codec<Color> {
 
 template <>
 struct Codec<PictureRef> {
-    static bool Read(const nlohmann::json& in, PictureRef& out, ReadContext& ctx) { return content_codecs::ReadPicture(in, out, ctx); }
+    static bool Read(const nlohmann::json& in, PictureRef& out, ReadContext& ctx) {
+        return content_codecs::ReadPicture(in, out, ctx);
+    }
     static void Write(const PictureRef& value, Writer& out) {
         if (value) {
             out.String(value->path);
@@ -75,7 +79,9 @@ struct Codec<PictureRef> {
 
 template <>
 struct Codec<SoundRef> {
-    static bool Read(const nlohmann::json& in, SoundRef& out, ReadContext& ctx) { return content_codecs::ReadSound(in, out, ctx); }
+    static bool Read(const nlohmann::json& in, SoundRef& out, ReadContext& ctx) {
+        return content_codecs::ReadSound(in, out, ctx);
+    }
     static void Write(const SoundRef& value, Writer& out) {
         if (value) {
             out.String(value->path);

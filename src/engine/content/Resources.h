@@ -35,11 +35,11 @@ public:
     void SetRoot(std::filesystem::path root);
     void ClearCache();
 
-    PrefabRef LoadPrefab(std::string_view path);       // PATH.prefab
-    PrefabRef LoadSceneTree(std::string_view path);    // PATH.scene
+    PrefabRef LoadPrefab(std::string_view path);  // PATH.prefab
+    PrefabRef LoadSceneTree(std::string_view path);  // PATH.scene
     std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
-    PictureRef LoadPicture(std::string_view path);     // PATH.png, then PATH.jpg
-    SoundRef LoadSound(std::string_view path);         // PATH.wav
+    PictureRef LoadPicture(std::string_view path);  // PATH.png, then PATH.jpg
+    SoundRef LoadSound(std::string_view path);  // PATH.wav
 
     // A copy of a prefab, a parsed template or a live object tree, as the last child of parent (or the
     // last root of the scene). The copy keeps the template's name; its components wake once the whole

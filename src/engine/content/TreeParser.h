@@ -16,7 +16,8 @@ public:
     // Loads a nested prefab by resource path; none when it is missing (the loader says why).
     using PrefabLoader = std::function<PrefabRef(const std::string& path, std::string& why)>;
 
-    TreeParser(std::string file, PrefabLoader loader, const ComponentRegistry& registry = ComponentRegistry::Instance());
+    TreeParser(std::string file, PrefabLoader loader,
+               const ComponentRegistry& registry = ComponentRegistry::Instance());
 
     // A prefab file holds one object tree; a scene file {"roots": [tree, ...]}.
     PrefabRef ParsePrefab(const nlohmann::json& document);

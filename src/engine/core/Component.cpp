@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Component::~Component() {
-    anchor_->component = nullptr;
-}
+Component::~Component() { anchor_->component = nullptr; }
 
 Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }

@@ -12,7 +12,7 @@ class Scene;
 class Transform;
 
 // Declares the registered type name of a component class. Put it in the public part of the class.
-#define ENGINE_COMPONENT(Type)                                            \
+#define ENGINE_COMPONENT(Type)                                           \
     static constexpr std::string_view StaticTypeName() { return #Type; } \
     std::string_view TypeName() const override { return StaticTypeName(); }
 

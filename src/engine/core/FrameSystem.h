@@ -9,10 +9,10 @@ class Engine;
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
-    virtual void OnInput(Engine&) {}       // 1: input events
-    virtual void OnFixedStep(Engine&) {}   // 2: after each fixed update
+    virtual void OnInput(Engine&) {}  // 1: input events
+    virtual void OnFixedStep(Engine&) {}  // 2: after each fixed update
     virtual void OnLateUpdate(Engine&) {}  // after 5: late updates
-    virtual void OnDraw(Engine&) {}        // 6: draw
+    virtual void OnDraw(Engine&) {}  // 6: draw
 };
 
 }  // namespace engine

@@ -33,7 +33,10 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Handle& other) const { return get() == other.get(); }
-    void reset() { anchor_.reset(); target_ = nullptr; }
+    void reset() {
+        anchor_.reset();
+        target_ = nullptr;
+    }
 
     // Built by Object::handle() and Component::handle<T>().
     static Handle FromAnchor(std::shared_ptr<Anchor> anchor, T* target) {

@@ -13,9 +13,7 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
     anchor_->object = this;
 }
 
-Object::~Object() {
-    anchor_->object = nullptr;
-}
+Object::~Object() { anchor_->object = nullptr; }
 
 Component* Object::Attach(std::unique_ptr<Component> component, bool runAwake) {
     Component* raw = component.get();
@@ -132,8 +130,6 @@ Object* Object::Find(std::string_view path) const {
     return ObjectPath::Find(kids, path);
 }
 
-std::string Object::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 }  // namespace engine

@@ -16,9 +16,9 @@ class RoutineScheduler;
 struct RoutineWait {
     enum class Kind { None, NextFrame, Seconds, Condition, Operation, Child };
     Kind kind = Kind::None;
-    long long frame = 0;                       // NextFrame: resume in a frame after this one
-    double until = 0.0;                        // Seconds: resume when game time reaches this
-    std::function<bool()> condition;           // Condition: resume when true
+    long long frame = 0;  // NextFrame: resume in a frame after this one
+    double until = 0.0;  // Seconds: resume when game time reaches this
+    std::function<bool()> condition;  // Condition: resume when true
     std::shared_ptr<AsyncOperation> operation;  // Operation: resume when done
 };
 

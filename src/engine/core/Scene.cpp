@@ -140,10 +140,18 @@ void Scene::ForEachLive(Fn&& fn, const char* phase) {
     }
 }
 
-void Scene::FixedUpdate() { ForEachLive([](Component& c) { ComponentCalls::FixedUpdate(c); }, "FixedUpdate"); }
-void Scene::Update() { ForEachLive([](Component& c) { ComponentCalls::Update(c); }, "Update"); }
-void Scene::LateUpdate() { ForEachLive([](Component& c) { ComponentCalls::LateUpdate(c); }, "LateUpdate"); }
-void Scene::DrawGUI() { ForEachLive([](Component& c) { ComponentCalls::OnGUI(c); }, "OnGUI"); }
+void Scene::FixedUpdate() {
+    ForEachLive([](Component& c) { ComponentCalls::FixedUpdate(c); }, "FixedUpdate");
+}
+void Scene::Update() {
+    ForEachLive([](Component& c) { ComponentCalls::Update(c); }, "Update");
+}
+void Scene::LateUpdate() {
+    ForEachLive([](Component& c) { ComponentCalls::LateUpdate(c); }, "LateUpdate");
+}
+void Scene::DrawGUI() {
+    ForEachLive([](Component& c) { ComponentCalls::OnGUI(c); }, "OnGUI");
+}
 
 void Scene::Destroy(Object* object) {
     if (!object || object->destroyed_ || object->pendingDestroy_) return;

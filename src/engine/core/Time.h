@@ -4,8 +4,8 @@ namespace engine {
 
 // Game time of the frame being run. Inside a fixed step deltaTime is the fixed step.
 struct TimeState {
-    double time = 0.0;          // seconds of game time at the start of this frame
-    float deltaTime = 0.0f;     // seconds since the previous frame
+    double time = 0.0;  // seconds of game time at the start of this frame
+    float deltaTime = 0.0f;  // seconds since the previous frame
     float fixedDeltaTime = 0.02f;
     long long frameCount = 0;
     bool inFixedStep = false;

@@ -88,7 +88,8 @@ template <class F>
 bool FitsFloating(double value) {
     if (!std::isfinite(value)) return false;
     if constexpr (std::is_same_v<F, float>) {
-        const double halfTopStep = std::ldexp(1.0, std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
+        const double halfTopStep =
+            std::ldexp(1.0, std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
         return std::fabs(value) < static_cast<double>(std::numeric_limits<float>::max()) + halfTopStep;
     }
     return true;
@@ -129,7 +130,7 @@ struct Codec<T> {
 
 // Enumerations travel as their integer.
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
     using Underlying = std::underlying_type_t<T>;
     static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {

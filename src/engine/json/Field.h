@@ -9,8 +9,7 @@ namespace engine::json {
 // the member's construction default. `Owner` may be a base class of the record that lists the field.
 template <class Owner, class Member>
 struct Field {
-    constexpr Field(std::string_view fieldName, Member Owner::*fieldMember)
-        : name(fieldName), member(fieldMember) {}
+    constexpr Field(std::string_view fieldName, Member Owner::*fieldMember) : name(fieldName), member(fieldMember) {}
 
     using MemberType = Member;
 
@@ -59,7 +58,8 @@ constexpr auto Fields(const A&... parts) {
 // A record: any class with a static Fields() returning a FieldList.
 template <class T>
 concept HasFields = requires {
-    { T::Fields() };
-} && detail::IsFieldList<std::remove_cvref_t<decltype(T::Fields())>>::value;
+    {T::Fields()};
+}
+&&detail::IsFieldList<std::remove_cvref_t<decltype(T::Fields())>>::value;
 
 }  // namespace engine::json

@@ -52,8 +52,8 @@ Decimal ToDecimal(double value, int significant) {
     Decimal number;
     number.negative = std::signbit(value);
     char buffer[128];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kExactDigits);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, kExactDigits);
     const std::string_view text(buffer, result.ptr - buffer);
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e)) {

@@ -10,7 +10,7 @@
 namespace engine::json {
 
 enum class ReadMode {
-    Strict,   // server replies: the first mismatch makes the whole read fail
+    Strict,  // server replies: the first mismatch makes the whole read fail
     Lenient,  // content and settings: null keeps a value, integral floats fit integers, reading goes on
 };
 
@@ -24,7 +24,9 @@ public:
     ReadMode Mode() const { return mode_; }
     CodecHook* Hook() const { return hook_; }
     template <class H>
-    H* HookAs() const { return dynamic_cast<H*>(hook_); }
+    H* HookAs() const {
+        return dynamic_cast<H*>(hook_);
+    }
 
     // Records the message at the current path unless an error was recorded before; returns false so
     // that codecs can write `return ctx.Fail("...")`.

@@ -17,7 +17,9 @@ public:
 
     CodecHook* Hook() const { return hook_; }
     template <class H>
-    H* HookAs() const { return dynamic_cast<H*>(hook_); }
+    H* HookAs() const {
+        return dynamic_cast<H*>(hook_);
+    }
 
     void Null();
     void Bool(bool value);

@@ -197,8 +197,8 @@ bool HttpClient::Configure(HttpRequest& request, const HttpHeaders& headers) {
 void HttpClient::Record(const HttpRequest& request) {
     const std::string& url = request.url_;
     const std::string_view base = settings_.recordBase;
-    const std::string_view path = (!base.empty() && url.starts_with(base)) ? std::string_view(url).substr(base.size())
-                                                                           : std::string_view(url);
+    const std::string_view path =
+        (!base.empty() && url.starts_with(base)) ? std::string_view(url).substr(base.size()) : std::string_view(url);
     const char* method = request.method_ == HttpRequest::Method::Post ? "POST" : "GET";
     requestLines_.push_back(fmt::format("{} {}", method, path));
     while (requestLines_.size() > settings_.maxRecordedLines) requestLines_.pop_front();

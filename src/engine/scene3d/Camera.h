@@ -28,10 +28,11 @@ public:
     bool renderScene = true;
 
     static constexpr auto Fields() {
-        return json::Fields(json::Field("fieldOfView", &Camera::fieldOfView), json::Field("nearClipPlane", &Camera::nearClipPlane),
-                            json::Field("farClipPlane", &Camera::farClipPlane), json::Field("clearFlags", &Camera::clearFlags),
-                            json::Field("backgroundColor", &Camera::backgroundColor), json::Field("depth", &Camera::depth),
-                            json::Field("isMain", &Camera::isMain), json::Field("renderScene", &Camera::renderScene));
+        return json::Fields(
+            json::Field("fieldOfView", &Camera::fieldOfView), json::Field("nearClipPlane", &Camera::nearClipPlane),
+            json::Field("farClipPlane", &Camera::farClipPlane), json::Field("clearFlags", &Camera::clearFlags),
+            json::Field("backgroundColor", &Camera::backgroundColor), json::Field("depth", &Camera::depth),
+            json::Field("isMain", &Camera::isMain), json::Field("renderScene", &Camera::renderScene));
     }
 
     // The main camera of the current engine, or none.

@@ -18,7 +18,7 @@ struct Material {
     // The texture property the game's materials name their main texture by.
     static constexpr std::string_view kMainTexture = "_MainTex";
 
-    std::string name;          // resource path, or what a copy was made from
+    std::string name;  // resource path, or what a copy was made from
     std::string resourcePath;  // set on the shared instance of a material resource only
     Color color = Color::White();
     PictureRef mainTexture;

@@ -15,9 +15,7 @@ namespace {
 // Past this many new colliders a full sort beats sliding each one into place.
 constexpr size_t kInsertionSortLimit = 16;
 
-uint64_t PairKey(uint32_t a, uint32_t b) {
-    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
-}
+uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a; }
 
 template <class T>
 void CollectLive(Scene& scene, std::vector<T*>& out) {

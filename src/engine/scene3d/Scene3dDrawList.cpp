@@ -67,7 +67,8 @@ void Scene3dDrawList::Build(const RenderWorld* world, float aspect) {
     for (const Camera* c : world->cameras()) {
         if (c->renderScene) ordered.push_back(c);
     }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* c : ordered) {
         cameras.push_back({c->ViewMatrix(), c->ProjectionMatrix(aspect), c->transform().position(), c->clearFlags,
                            c->backgroundColor});

@@ -32,8 +32,8 @@ int PaddingOf(std::string_view text) {
 std::string Crypto::Base64Encode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return {};
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                                        static_cast<int>(bytes.size()));
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(written));
     return out;
 }
@@ -47,8 +47,8 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
     if (padding < 0 || text.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
     if (text.empty()) return Bytes{};
     Bytes out(3 * (text.size() / 4));
-    const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<int>(text.size()));
+    const int written =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (written < 0) return std::nullopt;
     // EVP_DecodeBlock counts each '=' as a zero output byte.
     out.resize(static_cast<std::size_t>(written - padding));

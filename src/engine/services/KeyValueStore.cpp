@@ -24,8 +24,7 @@ constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 // Result codes that say the file is no usable store, as opposed to one we merely cannot reach now.
 bool IsUnreadableStore(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-           primary == SQLITE_FORMAT;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
 bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {

@@ -88,7 +88,8 @@ bool SecureKeyStore::LoadExisting() {
     FileDescriptor fd(::open(keyFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT) return false;
-        Log::Error(fmt::format("SecureKeyStore: cannot open key file {} ({})", keyFile_.string(), std::strerror(errno)));
+        Log::Error(
+            fmt::format("SecureKeyStore: cannot open key file {} ({})", keyFile_.string(), std::strerror(errno)));
         state_ = State::Refused;
         return false;
     }
@@ -127,16 +128,16 @@ bool SecureKeyStore::CreateNew() {
     bool written = false;
     {
         FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        written = fd.get() >= 0 && ::fchmod(fd.get(), 0600) == 0 && WriteAll(fd.get(), random->data(), random->size()) &&
-                  ::fsync(fd.get()) == 0;
+        written = fd.get() >= 0 && ::fchmod(fd.get(), 0600) == 0 &&
+                  WriteAll(fd.get(), random->data(), random->size()) && ::fsync(fd.get()) == 0;
     }
     const bool linked = written && ::link(temp.c_str(), keyFile_.c_str()) == 0;
     const int linkError = errno;
     ::unlink(temp.c_str());
     if (!linked) {
         if (written && linkError == EEXIST) return LoadExisting();
-        Log::Error(fmt::format("SecureKeyStore: cannot create key file {} ({})", keyFile_.string(),
-                               std::strerror(linkError)));
+        Log::Error(
+            fmt::format("SecureKeyStore: cannot create key file {} ({})", keyFile_.string(), std::strerror(linkError)));
         return false;
     }
     std::copy(random->begin(), random->end(), key_.begin());
@@ -183,13 +184,13 @@ std::optional<std::string> SecureKeyStore::Unprotect(std::string_view text) {
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     int length = 0;
     int finalLength = 0;
-    const bool ok =
-        ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key_.data(), sealed->data()) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, Aad(), AadSize()) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), out, &length, cipher, static_cast<int>(cipherSize)) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize,
-                            const_cast<unsigned char*>(cipher + cipherSize)) == 1 &&
-        EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) == 1;
+    const bool ok = ctx &&
+                    EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key_.data(), sealed->data()) == 1 &&
+                    EVP_DecryptUpdate(ctx.get(), nullptr, &length, Aad(), AadSize()) == 1 &&
+                    EVP_DecryptUpdate(ctx.get(), out, &length, cipher, static_cast<int>(cipherSize)) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize,
+                                        const_cast<unsigned char*>(cipher + cipherSize)) == 1 &&
+                    EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) == 1;
     if (!ok) {
         OPENSSL_cleanse(plain.data(), plain.size());
         Log::Error("SecureKeyStore: protected record failed its integrity check");

@@ -12,8 +12,8 @@ struct CanvasViewport {
     static constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
     glm::vec2 screenSize = kReferenceResolution;
-    float scale = 1.0f;             // screen pixels per canvas unit
-    glm::vec2 offset{0.0f};         // screen position of the reference area's top-left corner
+    float scale = 1.0f;  // screen pixels per canvas unit
+    glm::vec2 offset{0.0f};  // screen position of the reference area's top-left corner
 
     static CanvasViewport ForScreen(glm::ivec2 screenPixels);
     // For the screen size of the current engine's Input (the reference size without one).

@@ -13,7 +13,8 @@ public:
     bool raycastTarget = true;
 
     static constexpr auto Fields() {
-        return json::Fields(json::Field("color", &Graphic::color), json::Field("raycastTarget", &Graphic::raycastTarget));
+        return json::Fields(json::Field("color", &Graphic::color),
+                            json::Field("raycastTarget", &Graphic::raycastTarget));
     }
 };
 

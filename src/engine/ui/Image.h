@@ -18,7 +18,9 @@ struct Codec<engine::FillMethod> {
     static bool Read(const nlohmann::json& in, engine::FillMethod& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::FillMethod, 3>::Read(kNames, in, out, ctx);
     }
-    static void Write(engine::FillMethod value, Writer& out) { NamedEnumCodec<engine::FillMethod, 3>::Write(kNames, value, out); }
+    static void Write(engine::FillMethod value, Writer& out) {
+        NamedEnumCodec<engine::FillMethod, 3>::Write(kNames, value, out);
+    }
 };
 
 }  // namespace engine::json
@@ -42,10 +44,10 @@ public:
     void SetFillAmount(float amount);
 
     static constexpr auto Fields() {
-        return json::Fields(Graphic::Fields(), json::Field("sprite", &Image::sprite),
-                            json::Field("fillMethod", &Image::fillMethod), json::Field("fillAmount", &Image::fillAmount_),
-                            json::Field("fillOrigin", &Image::fillOrigin),
-                            json::Field("fillClockwise", &Image::fillClockwise));
+        return json::Fields(
+            Graphic::Fields(), json::Field("sprite", &Image::sprite), json::Field("fillMethod", &Image::fillMethod),
+            json::Field("fillAmount", &Image::fillAmount_), json::Field("fillOrigin", &Image::fillOrigin),
+            json::Field("fillClockwise", &Image::fillClockwise));
     }
 
 private:

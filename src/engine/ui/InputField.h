@@ -19,7 +19,7 @@ public:
     UiEvent<const std::string&> onValueChanged;
     Handle<Text> textComponent;  // found among the children when not set
     Handle<Text> placeholder;
-    int characterLimit = 0;      // in characters (UTF-8 code points); 0 for none
+    int characterLimit = 0;  // in characters (UTF-8 code points); 0 for none
 
     const std::string& text() const { return text_; }
     // Sets the text; the change handlers run when it differs.

@@ -22,6 +22,8 @@ std::optional<glm::vec2> ScreenCenter(const Object& element, const CanvasViewpor
     return rect->center();
 }
 
-std::optional<glm::vec2> ScreenCenter(const Object& element) { return ScreenCenter(element, CanvasViewport::Current()); }
+std::optional<glm::vec2> ScreenCenter(const Object& element) {
+    return ScreenCenter(element, CanvasViewport::Current());
+}
 
 }  // namespace engine

@@ -23,8 +23,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
 
     static constexpr auto Fields() {
-        return json::Fields(Graphic::Fields(), json::Field("text", &Text::text), json::Field("fontSize", &Text::fontSize),
-                            json::Field("alignment", &Text::alignment));
+        return json::Fields(Graphic::Fields(), json::Field("text", &Text::text),
+                            json::Field("fontSize", &Text::fontSize), json::Field("alignment", &Text::alignment));
     }
 };
 

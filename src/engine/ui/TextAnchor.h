@@ -29,7 +29,9 @@ struct Codec<engine::TextAnchor> {
     static bool Read(const nlohmann::json& in, engine::TextAnchor& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::TextAnchor, 9>::Read(kNames, in, out, ctx);
     }
-    static void Write(engine::TextAnchor value, Writer& out) { NamedEnumCodec<engine::TextAnchor, 9>::Write(kNames, value, out); }
+    static void Write(engine::TextAnchor value, Writer& out) {
+        NamedEnumCodec<engine::TextAnchor, 9>::Write(kNames, value, out);
+    }
 };
 
 }  // namespace engine::json

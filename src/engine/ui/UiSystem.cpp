@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-PointerHandler* AsHandler(Component* c) { return c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+PointerHandler* AsHandler(Component* c) {
+    return c && c->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
 
 // The first live handler on the object or its ancestors, so a caption never takes its button's press.
 Component* FindHandler(Object* object) {

@@ -58,7 +58,8 @@ void AddRadial(const Mapper& m, const Fill& fill, float amount, std::vector<Fill
 
 }  // namespace
 
-std::vector<FillVertex> FillTriangles(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, const Fill& fill) {
+std::vector<FillVertex> FillTriangles(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                                      const Fill& fill) {
     std::vector<FillVertex> out;
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return out;
@@ -72,9 +73,7 @@ std::vector<FillVertex> FillTriangles(glm::vec2 min, glm::vec2 max, glm::vec2 uv
             if (fill.origin == FillOrigin::Top) AddRect(m, {0.0f, 0.0f}, {1.0f, amount}, out);
             else AddRect(m, {0.0f, 1.0f - amount}, {1.0f, 1.0f}, out);
             break;
-        case FillMethod::Radial360:
-            AddRadial(m, fill, amount, out);
-            break;
+        case FillMethod::Radial360: AddRadial(m, fill, amount, out); break;
     }
     return out;
 }

@@ -11,7 +11,7 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 struct Fill {
     FillMethod method = FillMethod::Horizontal;
     FillOrigin origin = FillOrigin::Left;
-    float amount = 1.0f;    // 0..1, clamped
+    float amount = 1.0f;  // 0..1, clamped
     bool clockwise = true;  // radial only
 };
 

@@ -10,7 +10,7 @@ namespace platform::sdl {
 
 // One glyph of the atlas, measured at the atlas's bake size (pixels of one em).
 struct Glyph {
-    glm::vec2 uvMin{0.0f}, uvMax{0.0f};    // atlas texture coordinates
+    glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // atlas texture coordinates
     glm::vec2 offsetMin{0.0f}, offsetMax{0.0f};  // quad corners from the pen position on the baseline, y down
     float advance = 0.0f;
 };
@@ -38,7 +38,7 @@ public:
     bool HasGlyph(char32_t codepoint) const { return glyphs_.contains(codepoint); }
     // Extra advance between two glyphs at bake size.
     float Kerning(char32_t left, char32_t right) const;
-    float ascent() const { return ascent_; }    // above the baseline, at bake size
+    float ascent() const { return ascent_; }  // above the baseline, at bake size
     float descent() const { return descent_; }  // below the baseline, positive
     float lineHeight() const { return lineHeight_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }

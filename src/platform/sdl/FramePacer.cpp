@@ -24,8 +24,8 @@ double FramePacer::NextFrameSeconds() {
 
 void FramePacer::WaitForCap() {
     if (minFrameSeconds_ <= 0.0 || !started_) return;
-    const auto target = frameStart_ + std::chrono::duration_cast<Clock::duration>(
-                                          std::chrono::duration<double>(minFrameSeconds_));
+    const auto target =
+        frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minFrameSeconds_));
     const Clock::time_point now = now_();
     if (now < target) sleep_(target - now);
 }

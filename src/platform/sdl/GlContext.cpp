@@ -64,10 +64,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     if (!options.offscreen && SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
         engine::Log::Info(fmt::format("video: no vsync ({}), frames are paced by the fps cap", SDL_GetError()));
     }
-    engine::Log::Info(fmt::format("video: {} on {} ({})",
-                                  reinterpret_cast<const char*>(result->gl_.GetString(GL_VERSION)),
-                                  reinterpret_cast<const char*>(result->gl_.GetString(GL_RENDERER)),
-                                  SDL_GetCurrentVideoDriver()));
+    engine::Log::Info(
+        fmt::format("video: {} on {} ({})", reinterpret_cast<const char*>(result->gl_.GetString(GL_VERSION)),
+                    reinterpret_cast<const char*>(result->gl_.GetString(GL_RENDERER)), SDL_GetCurrentVideoDriver()));
     return result;
 }
 

@@ -40,7 +40,8 @@ GpuMesh::GpuMesh(const GlApi& gl, const engine::Mesh& mesh) : gl_(gl) {
                    mesh.indices.data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
     gl_.EnableVertexAttribArray(shaders::kPosition);
-    gl_.VertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(PackedVertex, position)));
+    gl_.VertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                            Offset(offsetof(PackedVertex, position)));
     gl_.EnableVertexAttribArray(shaders::kNormal);
     gl_.VertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(PackedVertex, normal)));
     gl_.EnableVertexAttribArray(shaders::kUv);

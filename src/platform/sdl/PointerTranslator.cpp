@@ -45,16 +45,16 @@ std::optional<PointerEvent> PointerTranslator::Translate(const SDL_Event& event,
             const int id = FingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0) return std::nullopt;
             if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
-            auto type = event.type == SDL_FINGERDOWN   ? PointerEvent::Type::Press
+            auto type = event.type == SDL_FINGERDOWN ? PointerEvent::Type::Press
                         : event.type == SDL_FINGERUP ? PointerEvent::Type::Release
                                                      : PointerEvent::Type::Move;
             return PointerEvent{type, position, id};
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE) return PointerEvent{PointerEvent::Type::Exit, lastMouse_, 0};
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+                return PointerEvent{PointerEvent::Type::Exit, lastMouse_, 0};
             return std::nullopt;
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 

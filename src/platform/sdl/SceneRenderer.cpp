@@ -180,8 +180,7 @@ void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine
             gl_.DepthMask(GL_TRUE);
             gl_.Clear(GL_DEPTH_BUFFER_BIT);
             break;
-        case engine::CameraClear::Nothing:
-            break;
+        case engine::CameraClear::Nothing: break;
     }
 
     instances_.clear();

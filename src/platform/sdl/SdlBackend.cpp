@@ -12,9 +12,7 @@
 namespace platform::sdl {
 
 SdlBackend::SdlBackend(SdlBackendOptions options)
-    : options_(std::move(options)),
-      ownedPlatform_(std::make_unique<SdlPlatform>()),
-      platform_(ownedPlatform_.get()),
+    : options_(std::move(options)), ownedPlatform_(std::make_unique<SdlPlatform>()), platform_(ownedPlatform_.get()),
       pacer_(options_.fpsCap) {}
 
 SdlBackend::~SdlBackend() = default;
@@ -22,8 +20,8 @@ SdlBackend::~SdlBackend() = default;
 bool SdlBackend::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool real = driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy" &&
-                      SDL_GetNumVideoDisplays() > 0;
+    const bool real = driver != nullptr && std::string_view(driver) != "offscreen" &&
+                      std::string_view(driver) != "dummy" && SDL_GetNumVideoDisplays() > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;
 }
@@ -41,7 +39,8 @@ bool SdlBackend::Attach(engine::Engine& engine) {
     if (!context_) {
         context_ = GlContext::Create(ContextOptions(options_));
         if (!context_) return false;
-        renderer_ = FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);
+        renderer_ =
+            FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);
         if (!renderer_) return false;
     }
     if (ownedPlatform_) engine.AddSystemAs<engine::Platform>(std::move(ownedPlatform_));

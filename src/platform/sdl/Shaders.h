@@ -8,7 +8,7 @@ enum Attribute : unsigned {
     kNormal = 1,
     kUv = 2,
     kColour = 3,
-    kWorld = 4,      // four columns: 4..7
+    kWorld = 4,  // four columns: 4..7
     kUvTransform = 8,  // per instance: scale xy, offset zw
 };
 

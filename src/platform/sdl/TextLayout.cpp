@@ -54,7 +54,8 @@ std::vector<Line> BreakLines(const FontAtlas& font, const std::u32string& text, 
     size_t start = 0;
     while (true) {
         size_t newline = text.find(U'\n', start);
-        std::u32string paragraph = text.substr(start, newline == std::u32string::npos ? std::u32string::npos : newline - start);
+        std::u32string paragraph =
+            text.substr(start, newline == std::u32string::npos ? std::u32string::npos : newline - start);
         if (wrap) WrapParagraph(font, paragraph, maxWidth, lines);
         else lines.push_back({paragraph, Width(font, paragraph)});
         if (newline == std::u32string::npos) break;
@@ -102,7 +103,8 @@ std::vector<GlyphQuad> LayoutText(const FontAtlas& font, std::string_view utf8, 
     const std::vector<Line> lines = BreakLines(font, DecodeUtf8(utf8), rect.size.x / scale, style.wrap);
 
     const float lineHeight = font.lineHeight() * scale * style.lineSpacing;
-    const float blockHeight = lineHeight * static_cast<float>(lines.size() - 1) + (font.ascent() + font.descent()) * scale;
+    const float blockHeight =
+        lineHeight * static_cast<float>(lines.size() - 1) + (font.ascent() + font.descent()) * scale;
     float top = rect.position.y;
     if (style.vertical == VerticalAlign::Middle) top += (rect.size.y - blockHeight) * 0.5f;
     if (style.vertical == VerticalAlign::Bottom) top += rect.size.y - blockHeight;

@@ -14,7 +14,7 @@ struct TextStyle {
     float fontSize = 14.0f;  // pixels of one em
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
-    bool wrap = true;        // break lines at spaces to stay inside the rectangle's width
+    bool wrap = true;  // break lines at spaces to stay inside the rectangle's width
     float lineSpacing = 1.0f;
 };
 

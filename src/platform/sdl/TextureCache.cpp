@@ -42,7 +42,8 @@ GLuint TextureCache::Get(const engine::PictureRef& picture, Wrap wrap) {
         return white_;
     }
     auto it = entries_.find(picture.get());
-    if (it != entries_.end() && it->second.picture.lock() == picture && it->second.wrap == wrap) return it->second.texture;
+    if (it != entries_.end() && it->second.picture.lock() == picture && it->second.wrap == wrap)
+        return it->second.texture;
     if (it != entries_.end()) {
         // The same address now holds another picture, or it is wanted with other wrapping.
         gl_.DeleteTextures(1, &it->second.texture);

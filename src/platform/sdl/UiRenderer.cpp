@@ -128,8 +128,7 @@ void UiRenderer::AddText(const engine::UiDrawItem& item, std::string_view text) 
     EndItem(atlas_, first, true);
 }
 
-void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_view text, glm::vec3 right,
-                              glm::vec3 up) {
+void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_view text, glm::vec3 right, glm::vec3 up) {
     const float fontSize = item.fontSize > 0 ? static_cast<float>(item.fontSize) : 32.0f;
     // One line is characterSize world units high at scale 1.
     const float linePixels = font_.lineHeight() * fontSize / FontAtlas::kBakeSize;
@@ -138,7 +137,8 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_vie
     const TextRect rect{{0, 0}, {0, 0}};
     const size_t first = staged_.size();
     for (const GlyphQuad& q : LayoutText(font_, text, rect, StyleFor(item.anchor, fontSize, false))) {
-        const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max), d = world({q.min.x, q.max.y});
+        const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max),
+                        d = world({q.min.x, q.max.y});
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
         for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
     }

@@ -61,10 +61,10 @@ private:
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     UiBatcher batcher_;
-    std::vector<Vertex> staged_;   // in list order
+    std::vector<Vertex> staged_;  // in list order
     std::vector<Item> items_;
     std::vector<Vertex> vertices_;  // in batch order, as uploaded
-    std::vector<size_t> batchStart_;   // first vertex of each batch, and the end
+    std::vector<size_t> batchStart_;  // first vertex of each batch, and the end
     std::vector<size_t> batchCursor_;  // where each batch's next item goes
     int drawCalls_ = 0;
 };

@@ -16,8 +16,8 @@ void Config::Config_SysResources(Callback<ConfigSysResourcesResult> callback, en
 
 void Config::Config_GameVpnConfig(const std::string& key, Callback<ConfigGameVpnConfigResult> callback,
                                   engine::Component* owner) {
-    RunOperation<ConfigGameVpnConfigResult>({Method::Get, Config_GameVpnConfig_Urls(), engine::HttpFields{{"key", key}}},
-                                            std::move(callback), owner);
+    RunOperation<ConfigGameVpnConfigResult>(
+        {Method::Get, Config_GameVpnConfig_Urls(), engine::HttpFields{{"key", key}}}, std::move(callback), owner);
 }
 
 }  // namespace NFT::API

@@ -18,8 +18,8 @@ void Game::Game_GetUsingHippo(Callback<GameGetUsingHippoResult> callback, engine
 
 void Game::Game_SetUsingHippo(const std::string& hippo, Callback<GameSetUsingHippoResult> callback,
                               engine::Component* owner) {
-    RunOperation<GameSetUsingHippoResult>({Method::Post, Game_SetUsingHippo_URL(), engine::HttpFields{{"hippo", hippo}}},
-                                          std::move(callback), owner);
+    RunOperation<GameSetUsingHippoResult>(
+        {Method::Post, Game_SetUsingHippo_URL(), engine::HttpFields{{"hippo", hippo}}}, std::move(callback), owner);
 }
 
 void Game::Game_EarnedCalculation(Callback<GameEarnedCalculationResult> callback, engine::Component* owner) {

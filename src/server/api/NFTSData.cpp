@@ -28,7 +28,7 @@ std::string NFTSData::IDName() const {
 
 std::string NFTSData::QualityName() const {
     static constexpr std::array<const char*, 7> kNames = {"free", "common", "uncommon", "rare",
-                                                           "epic", "legend", "mythology"};
+                                                          "epic", "legend", "mythology"};
     if (quality < 0 || quality >= static_cast<int64_t>(kNames.size())) return "?";
     return kNames[static_cast<size_t>(quality)];
 }

@@ -78,7 +78,8 @@ struct TasksRecordsData {
 
     static constexpr auto Fields() {
         namespace json = engine::json;
-        return json::Fields(json::Field("count", &TasksRecordsData::count), json::Field("list", &TasksRecordsData::list));
+        return json::Fields(json::Field("count", &TasksRecordsData::count),
+                            json::Field("list", &TasksRecordsData::list));
     }
 };
 

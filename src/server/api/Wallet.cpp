@@ -40,8 +40,8 @@ std::string Wallet::Wallet_ExportKey_URL() { return NFTConfig::RootUrl() + "wall
 std::string Wallet::TimeZoneText(int standardOffsetMinutes) {
     // The offset's "[-]hh:mm:ss" form cut to sign, hours and minutes.
     const int magnitude = std::abs(standardOffsetMinutes);
-    const std::string full = fmt::format("{}{:02}:{:02}:00", standardOffsetMinutes < 0 ? "-" : "", magnitude / 60,
-                                         magnitude % 60);
+    const std::string full =
+        fmt::format("{}{:02}:{:02}:00", standardOffsetMinutes < 0 ? "-" : "", magnitude / 60, magnitude % 60);
     if (full.starts_with("-")) return full.substr(0, 6);
     return "+" + full.substr(0, 5);
 }
@@ -106,7 +106,8 @@ void Wallet::Wallet_Balance(Callback<WalletBlanceResult> callback, engine::Compo
 }
 
 void Wallet::Wallet_ExportKey(Callback<WalletExportKeyResult> callback, engine::Component* owner) {
-    RunOperation<WalletExportKeyResult>({Method::Get, Wallet_ExportKey_URL(), std::nullopt}, std::move(callback), owner);
+    RunOperation<WalletExportKeyResult>({Method::Get, Wallet_ExportKey_URL(), std::nullopt}, std::move(callback),
+                                        owner);
 }
 
 }  // namespace NFT::API

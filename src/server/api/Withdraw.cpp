@@ -64,8 +64,8 @@ void Withdraw::Withdraw_UserRecords(const std::vector<std::string>& ids, Callbac
         owner);
 }
 
-void Withdraw::Withdraw_UpdateUnread(const std::vector<std::string>& ids,
-                                     Callback<WithdrawUpdateUnreadResult> callback, engine::Component* owner) {
+void Withdraw::Withdraw_UpdateUnread(const std::vector<std::string>& ids, Callback<WithdrawUpdateUnreadResult> callback,
+                                     engine::Component* owner) {
     RunOperation<WithdrawUpdateUnreadResult>(
         {Method::Post, Withdraw_UpdateUnread_URL(), engine::HttpFields{{"ids", JoinIds(ids)}}}, std::move(callback),
         owner);

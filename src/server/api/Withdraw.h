@@ -25,8 +25,8 @@ public:
                                      engine::Component* owner = nullptr);
     void Withdraw_AssetsExchange(const std::string& from, const std::string& amount, const std::string& to,
                                  Callback<WithdrawAssetsExchangeResult> callback, engine::Component* owner = nullptr);
-    void Withdraw_QueryFee(const std::string& asset, const std::string& amount, Callback<WithdrawQueryFeeResult> callback,
-                           engine::Component* owner = nullptr);
+    void Withdraw_QueryFee(const std::string& asset, const std::string& amount,
+                           Callback<WithdrawQueryFeeResult> callback, engine::Component* owner = nullptr);
     void Withdraw_Apply(const std::string& asset, const std::string& amount, Callback<WithdrawApplyResult> callback,
                         engine::Component* owner = nullptr);
     void Withdraw_UserRecords(const std::vector<std::string>& ids, Callback<WithdrawUserRecordsResult> callback,
