@@ -5,29 +5,41 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guarded.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-// A list of handlers run in the order they were added.
+// A list of handlers run in the order they were added. Copies keep every handler, guarded ones
+// still calling their original owner.
 template <class... Args>
 class UiEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
     void AddListener(Handler handler) {
-        if (handler) handlers_.push_back(std::move(handler));
+        if (handler) listeners_.push_back({std::move(handler), true, {}});
     }
-    void RemoveAllListeners() { handlers_.clear(); }
-    size_t listenerCount() const { return handlers_.size(); }
+    // `method` of `owner`, called only while the owner exists and is active and enabled:
+    // `button->onClick.AddListener(this, &Panel::OnStartBtn)`.
+    template <class Owner, class Method>
+    void AddListener(Owner* owner, Method method) {
+        // Panels come and go while a widget stays: their dead entries go before the list grows.
+        std::erase_if(listeners_, [](const Listener& l) { return !l.unowned && !l.owner; });
+        Handle<Component> handle = owner ? owner->handle() : Handle<Component>();
+        listeners_.push_back({Guarded(owner, method), false, std::move(handle)});
+    }
+    void RemoveAllListeners() { listeners_.clear(); }
+    size_t listenerCount() const { return listeners_.size(); }
 
     // Runs a copy of the list: a handler may change the list or destroy the widget that owns it.
     // A failing handler is logged and the others still run.
     void Invoke(Args... args) const {
-        const std::vector<Handler> handlers = handlers_;
-        for (const Handler& handler : handlers) {
+        const std::vector<Listener> listeners = listeners_;
+        for (const Listener& listener : listeners) {
             try {
-                handler(args...);
+                listener.handler(args...);
             } catch (const std::exception& e) {
                 Log::Error(std::string("UI handler failed: ") + e.what());
             } catch (...) {
@@ -37,7 +49,13 @@ public:
     }
 
 private:
-    std::vector<Handler> handlers_;
+    struct Listener {
+        Handler handler;
+        bool unowned;  // added as a plain function: kept until the list is cleared
+        Handle<Component> owner;
+    };
+
+    std::vector<Listener> listeners_;
 };
 
 }  // namespace engine
