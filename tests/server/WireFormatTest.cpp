@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "server/NFTServer.h"
 #include "server/api/Other.h"
+#include "server/api/Reward.h"
+#include "server/api/SNS.h"
 #include "server/api/Shop.h"
 #include "server/api/Tasks.h"
 #include "server/api/User.h"
@@ -15,6 +17,11 @@
 namespace {
 
 using testing_support::RecordedRequest;
+
+// A screen that owns requests.
+struct Panel : engine::Component {
+    ENGINE_COMPONENT(Panel)
+};
 
 class WireFormatTest : public ::testing::Test {
 protected:
@@ -201,17 +208,16 @@ TEST_F(WireFormatTest, SwitchingTheTestFlagSendsTheNextRequestToTheOtherBase) {
     EXPECT_EQ(NFT::API::Other::Server_Status_Url(), server_.base() + "server:status");
     ServerSettings::Current()->SetTest(false);
     EXPECT_EQ(NFT::API::Other::Server_Status_Url(), "https://127.0.0.1:9/api/v1/server:status");
+    EXPECT_EQ(NFT::API::Reward::Reward_RewardRecords_URL(), "https://127.0.0.1:9/api/v1/game:rewardRecords");
     EXPECT_EQ(NFTConfig::Instance().Id(), NFTConfig::Instance().Android_id);
     ServerSettings::Current()->SetTest(true);
     EXPECT_EQ(NFTConfig::Instance().Id(), 1011);
+    EXPECT_EQ(NFT::API::Reward::Reward_RewardRecords_URL(), server_.base() + "game:rewardRecords");
 }
 
 TEST_F(WireFormatTest, OwnerDestroyedBeforeTheReplyNeverHearsBack) {
     server_.Hold("assets:balance");
     engine::Object* panel = client_.engine().scene().CreateObject("Panel");
-    struct Panel : engine::Component {
-        ENGINE_COMPONENT(Panel)
-    };
     Panel* owner = panel->AddComponent<Panel>();
     bool called = false;
     NFT::API::Withdraw::Instance().Withdraw_AssetsBalance([&](auto) { called = true; }, owner);
