@@ -1,38 +1,65 @@
 #include "server/ApiOperation.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "server/NFTConfig.h"
 #include "server/NFTServer.h"
 
 namespace NFT::API {
 namespace {
 
-engine::Routine DeliverNextFrame(std::function<void(std::optional<std::string>)> done) {
+using Done = std::function<void(std::optional<std::string>)>;
+
+// `watched` is the owner that must still exist when the none arrives; nullopt watches nothing.
+engine::Routine DeliverNextFrame(Done done, std::optional<engine::Handle<engine::Component>> watched) {
     co_await engine::NextFrame{};
+    if (watched && !*watched) co_return;
     done(std::nullopt);
 }
 
-engine::Component* Runner(engine::Component* owner) {
-    if (owner != nullptr && !owner->destroyed()) return owner;
-    return NFTServer::Instance();
+bool Live(const engine::Component* owner) { return owner != nullptr && owner->isActiveAndEnabled(); }
+// Exists but is not active and enabled: a routine started on it would be dropped unseen.
+bool Inactive(const engine::Component* owner) { return owner != nullptr && !owner->destroyed() && !Live(owner); }
+
+// Hands none to `done` in a later frame from NFTServer, never inside the call.
+void DeliverNone(Done done, engine::Component* owner) {
+    if (Live(owner)) {
+        owner->StartRoutine(DeliverNextFrame(std::move(done), std::nullopt));
+        return;
+    }
+    std::optional<engine::Handle<engine::Component>> watched;
+    if (Inactive(owner)) watched = owner->handle();
+    NFTServer* server = NFTServer::Instance();
+    if (server == nullptr) {
+        done(std::nullopt);  // no engine: there is no later frame
+        return;
+    }
+    server->StartRoutine(DeliverNextFrame(std::move(done), std::move(watched)));
+}
+
+// The operation's path when it lies under the base URL, else the whole URL.
+std::string OperationName(const std::string& url) {
+    const std::string root = NFTConfig::RootUrl();
+    if (!root.empty() && url.starts_with(root)) return url.substr(root.size());
+    return url;
 }
 
 }  // namespace
 
-void FailApiRequest(const std::string& why, std::function<void(std::optional<std::string>)> done,
-                    engine::Component* owner) {
+void FailApiRequest(const std::string& why, Done done, engine::Component* owner) {
     engine::Log::Error(why);
-    engine::Component* runner = Runner(owner);
-    if (runner == nullptr) {
-        done(std::nullopt);
-        return;
-    }
-    runner->StartRoutine(DeliverNextFrame(std::move(done)));
+    DeliverNone(std::move(done), owner);
 }
 
-void StartApiRequest(ApiRequest request, std::function<void(std::optional<std::string>)> done,
-                     engine::Component* owner) {
+void StartApiRequest(ApiRequest request, Done done, engine::Component* owner) {
+    if (Inactive(owner)) {
+        engine::Log::Error(OperationName(request.url) + ": request refused: owner " + owner->gameObject().path() +
+                           " is not active");
+        DeliverNone(std::move(done), owner);
+        return;
+    }
     NFTServer* server = NFTServer::Instance();
-    engine::Component* runner = Runner(owner);
+    engine::Component* runner = Live(owner) ? owner : server;
     if (runner == nullptr) {
         engine::Log::Error(request.url + "\nno engine to run the request on");
         done(std::nullopt);

@@ -23,6 +23,14 @@ struct Panel : engine::Component {
     ENGINE_COMPONENT(Panel)
 };
 
+size_t ErrorLinesWith(std::string_view fragment) {
+    size_t count = 0;
+    for (const engine::Log::Line& line : engine::Log::Lines()) {
+        if (line.level == engine::LogLevel::Error && line.text.find(fragment) != std::string::npos) ++count;
+    }
+    return count;
+}
+
 class WireFormatTest : public ::testing::Test {
 protected:
     WireFormatTest() : client_(Settings(), data_.path()) { engine::Log::ClearMemory(); }
@@ -230,6 +238,55 @@ TEST_F(WireFormatTest, OwnerDestroyedBeforeTheReplyNeverHearsBack) {
     }
     EXPECT_FALSE(called);
     EXPECT_EQ(client_.http().InFlight(), 0u) << "the request was released";
+}
+
+TEST_F(WireFormatTest, InactiveOwnerRefusesToSendAndHearsNoneInALaterFrame) {
+    struct Case {
+        const char* name;
+        void (*hide)(Panel&);
+    };
+    const Case cases[] = {
+        {"object inactive", [](Panel& p) { p.gameObject().SetActive(false); }},
+        {"parent inactive", [](Panel& p) { p.gameObject().parent()->SetActive(false); }},
+        {"component disabled", [](Panel& p) { p.SetEnabled(false); }},
+    };
+    LogIn("T");
+    for (const Case& c : cases) {
+        engine::Log::ClearMemory();
+        engine::Object* root = client_.engine().scene().CreateObject("UIRoot");
+        Panel* owner = client_.engine().scene().CreateObject("NFT_Main", root)->AddComponent<Panel>();
+        c.hide(*owner);
+        int calls = 0;
+        std::optional<UserProfileResult> record{UserProfileResult{}};
+        NFT::API::User::Instance().User_Profile(
+            [&](auto r) {
+                record = std::move(r);
+                ++calls;
+            },
+            owner);
+        EXPECT_EQ(calls, 0) << c.name << ": never inside the call";
+        EXPECT_EQ(ErrorLinesWith("user:profile: request refused: owner UIRoot/NFT_Main is not active"), 1u) << c.name;
+        for (int frame = 0; frame < 5; ++frame) client_.Frame();
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_FALSE(record.has_value()) << c.name;
+        client_.engine().scene().DestroyImmediate(root);
+    }
+    EXPECT_TRUE(client_.http().RequestLines().empty());
+    EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(WireFormatTest, InactiveOwnerDestroyedBeforeTheRefusalArrivesHearsNothing) {
+    engine::Object* panel = client_.engine().scene().CreateObject("Panel");
+    Panel* owner = panel->AddComponent<Panel>();
+    panel->SetActive(false);
+    bool called = false;
+    NFT::API::Tasks::Instance().Tasks_Records(
+        "7", "0", "500", [&](auto) { called = true; }, owner);
+    EXPECT_EQ(ErrorLinesWith("tasks:records: request refused: owner Panel is not active"), 1u);
+    client_.engine().scene().DestroyImmediate(panel);
+    for (int frame = 0; frame < 5; ++frame) client_.Frame();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(client_.http().RequestLines().empty());
 }
 
 TEST_F(WireFormatTest, NetworkOffFailsAsANetworkErrorInALaterFrame) {
