@@ -24,8 +24,10 @@ struct ApiRequest {
 };
 
 // Starts the request on `owner`, or on NFTServer when the owner is absent or destroyed; `done` gets
-// the reply text or none. Without login data an authorised request goes out without the header and
-// the server's refusal comes back as the record.
+// the reply text or none. An owner that exists but is not active and enabled refuses the request:
+// one error line, nothing sent, and none for `done` in a later frame unless the owner is destroyed
+// first. Without login data an authorised request goes out without the header and the server's
+// refusal comes back as the record.
 void StartApiRequest(ApiRequest request, std::function<void(std::optional<std::string>)> done,
                      engine::Component* owner);
 
