@@ -80,6 +80,12 @@ engine::Routine Send(HttpRequest::Method method, std::string url, engine::HttpFi
     Deliver(callback, std::move(body));
 }
 
+// The record stays held in memory when the disk refuses it; the next flush of the store retries.
+void FlushWalletRecord(engine::KeyValueStore& store) {
+    if (store.Flush()) return;
+    engine::Log::Error("NFT_WalletData: the wallet record could not be written to disk; it stays in memory");
+}
+
 engine::KeyValueStore* Store() {
     engine::Storage* storage = engine::Storage::Current();
     return storage ? &storage->store() : nullptr;
@@ -128,7 +134,7 @@ const std::optional<WalletRegisterResult>& NFTServer::WalletData() {
         std::optional<std::string> sealed = storage->keys() ? storage->keys()->Protect(*text) : std::nullopt;
         if (sealed) {
             storage->store().Set(kWalletDataKey, *sealed);
-            storage->store().Flush();
+            FlushWalletRecord(storage->store());
         } else {
             engine::Log::Warning("NFT_WalletData: no key store; the clear-text wallet record stays as it is");
         }
@@ -150,7 +156,7 @@ void NFTServer::StoreWalletData(WalletRegisterResult record, std::string_view te
         return;
     }
     storage->store().Set(kWalletDataKey, *sealed);
-    storage->store().Flush();
+    FlushWalletRecord(storage->store());
 }
 
 void NFTServer::Clear() {
