@@ -44,7 +44,7 @@ void Engine::FixedSteps(double frameSeconds) {
         time_.deltaTime = time_.fixedDeltaTime;
         scene_->RunPendingStarts();
         scene_->FixedUpdate();
-        for (auto& s : systems_) s->OnFixedStep(*this);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(*this);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
     }
@@ -57,7 +57,9 @@ void Engine::RunFrame(double frameSeconds) {
     current() = this;
     inFrame_ = true;
 
-    for (auto& s : systems_) s->OnInput(*this);
+    // Systems are walked by index here and below: a system's turn may add another (a cache made on
+    // first use), which moves the list.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput(*this);
 
     time_.time += frameSeconds;
     time_.deltaTime = static_cast<float>(frameSeconds);
@@ -71,10 +73,10 @@ void Engine::RunFrame(double frameSeconds) {
     scene_->Update();
     scene_->routines().ResumeReady();
     scene_->LateUpdate();
-    for (auto& s : systems_) s->OnLateUpdate(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate(*this);
 
     scene_->DrawGUI();
-    for (auto& s : systems_) s->OnDraw(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDraw(*this);
 
     scene_->EndOfFrame();
     inFrame_ = false;
