@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/core/EngineCache.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 
@@ -20,4 +21,16 @@ std::optional<T> LoadConfigResource(const char* path) {
         engine::Log::Error(std::string(path) + ": " + error.Text());
     }
     return record;
+}
+
+// The current engine's record, read on first use and kept with that engine; none (and read again
+// next time) while the resource is missing or empty.
+template <class T>
+const T* CachedConfigResource(const char* path) {
+    engine::EngineCache* cache = engine::EngineCache::Current();
+    if (cache == nullptr) return nullptr;
+    if (const T* held = cache->Find<T>()) return held;
+    std::optional<T> record = LoadConfigResource<T>(path);
+    if (!record) return nullptr;
+    return &cache->Keep(std::move(*record));
 }

@@ -2,8 +2,4 @@
 
 #include "server/ConfigResource.h"
 
-const GuideFlowConfig* GuideFlowConfig::Instance() {
-    static std::optional<GuideFlowConfig> held;
-    if (!held) held = LoadConfigResource<GuideFlowConfig>(kResource);
-    return held ? &*held : nullptr;
-}
+const GuideFlowConfig* GuideFlowConfig::Instance() { return CachedConfigResource<GuideFlowConfig>(kResource); }

@@ -18,7 +18,7 @@ struct GFData {
     }
 };
 
-// The guide links from the resource "GUIDEFLOWConfig/GuideFlowConfig", read once.
+// The guide links from the resource "GUIDEFLOWConfig/GuideFlowConfig", read once per engine.
 struct GuideFlowConfig {
     std::vector<GFData> GameList;
 

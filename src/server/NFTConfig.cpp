@@ -8,14 +8,11 @@
 
 namespace {
 
-std::optional<NFTConfig> Load() {
-    if (engine::Resources::Current() == nullptr) return std::nullopt;
+NFTConfig Load() {
     std::optional<NFTConfig> config = LoadConfigResource<NFTConfig>("NFT_Config");
-    if (!config) {
-        engine::Log::Error("NFT_Config: the resource is missing; the online layer runs on defaults");
-        config.emplace();
-    }
-    return config;
+    if (config) return *config;
+    engine::Log::Error("NFT_Config: the resource is missing; the online layer runs on defaults");
+    return {};
 }
 
 bool TestFlag() {
@@ -26,12 +23,12 @@ bool TestFlag() {
 }  // namespace
 
 const NFTConfig& NFTConfig::Instance() {
-    // Kept once read; before any resources exist the defaults stand in without being kept.
-    static std::optional<NFTConfig> held;
-    if (!held) held = Load();
-    if (held) return *held;
+    // Kept once read, per engine; before an engine with resources exists the defaults stand in unkept.
     static const NFTConfig defaults;
-    return defaults;
+    engine::EngineCache* cache = engine::EngineCache::Current();
+    if (cache == nullptr || engine::Resources::Current() == nullptr) return defaults;
+    if (const NFTConfig* held = cache->Find<NFTConfig>()) return *held;
+    return cache->Keep(Load());
 }
 
 std::string NFTConfig::RootUrl() {

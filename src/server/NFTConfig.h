@@ -5,7 +5,7 @@
 #include "engine/json/Field.h"
 
 // Client configuration from the text resource "NFT_Config": game ids, registration keys, community
-// links and this build's version. Read once, on first use.
+// links and this build's version. Read once per engine, on first use.
 struct NFTConfig {
     int32_t Android_id = 0;
     std::string Android_RSAKey;

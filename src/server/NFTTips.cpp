@@ -2,11 +2,7 @@
 
 #include "server/ConfigResource.h"
 
-const NFTTips* NFTTips::Instance() {
-    static std::optional<NFTTips> held;
-    if (!held) held = LoadConfigResource<NFTTips>(kResource);
-    return held ? &*held : nullptr;
-}
+const NFTTips* NFTTips::Instance() { return CachedConfigResource<NFTTips>(kResource); }
 
 const Tips* NFTTips::Find(int32_t id) const {
     for (const Tips& tip : TipsList) {

@@ -17,7 +17,7 @@ struct Tips {
     }
 };
 
-// The tip texts from the resource "NFT_Tips", read once. Ids in use: 1001 and 1003 (asset help),
+// The tip texts from the resource "NFT_Tips", read once per engine. Ids in use: 1001 and 1003 (asset help),
 // 1002 (the e-mail notice), 1004 (the placeholder while no e-mail is bound).
 struct NFTTips {
     std::vector<Tips> TipsList;
