@@ -26,14 +26,22 @@ private:
     std::string source_;
 };
 
+class Counter : public engine::FrameSystem {
+public:
+    void OnInput(engine::Engine&) override { ++turns; }
+    int turns = 0;
+};
+
 TEST(EngineCache, MadeOnFirstUseDuringASystemsTurnAndKeptPerEngine) {
     for (const char* source : {"first", "second"}) {
         engine::Engine engine;
         Reader& reader = engine.AddSystem<Reader>(source);
+        Counter& after = engine.AddSystem<Counter>();
         EXPECT_EQ(engine.GetSystem<engine::EngineCache>(), nullptr);
         engine.RunFrame(1.0 / 60.0);  // the cache joins the system list while it is walked
         engine.RunFrame(1.0 / 60.0);
         EXPECT_EQ(reader.read, source) << "an engine never sees the one before it";
+        EXPECT_EQ(after.turns, 2) << "the systems after the one that added the cache still get their turn";
         EXPECT_EQ(engine::EngineCache::Current(), engine.GetSystem<engine::EngineCache>()) << "one cache per engine";
     }
     EXPECT_EQ(engine::EngineCache::Current(), nullptr) << "no engine, no cache";
