@@ -11,10 +11,7 @@ void DemoClicker::Start() {
         Log::Error("Demo: DemoClicker needs a button and a message");
         return;
     }
-    Handle<DemoClicker> self = handleAs<DemoClicker>();
-    button->onClick.AddListener([self] {
-        if (self) self->OnClick();
-    });
+    button->onClick.AddListener(this, &DemoClicker::OnClick);
 }
 
 void DemoClicker::OnClick() {

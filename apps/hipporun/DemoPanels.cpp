@@ -12,13 +12,8 @@ void DemoPanels::Start() {
         Log::Error("Demo: DemoPanels needs its two buttons");
         return;
     }
-    Handle<DemoPanels> self = handleAs<DemoPanels>();
-    loadingButton->onClick.AddListener([self] {
-        if (self) self->ShowLoading();
-    });
-    noNetButton->onClick.AddListener([self] {
-        if (self) self->ShowNoNet();
-    });
+    loadingButton->onClick.AddListener(this, &DemoPanels::ShowLoading);
+    noNetButton->onClick.AddListener(this, &DemoPanels::ShowNoNet);
 }
 
 void DemoPanels::ShowLoading() {
