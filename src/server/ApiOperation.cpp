@@ -21,7 +21,8 @@ bool Live(const engine::Component* owner) { return owner != nullptr && owner->is
 // Exists but is not active and enabled: a routine started on it would be dropped unseen.
 bool Inactive(const engine::Component* owner) { return owner != nullptr && !owner->destroyed() && !Live(owner); }
 
-// Hands none to `done` in a later frame from NFTServer, never inside the call.
+// Hands none to `done` in a later frame, never inside the call: on a live owner (stopping with it),
+// else from NFTServer, skipped when an inactive owner is destroyed first.
 void DeliverNone(Done done, engine::Component* owner) {
     if (Live(owner)) {
         owner->StartRoutine(DeliverNextFrame(std::move(done), std::nullopt));

@@ -19,16 +19,16 @@ public:
     using Handler = std::function<void(Args...)>;
 
     void AddListener(Handler handler) {
-        if (handler) listeners_.push_back({std::move(handler), true, {}});
+        if (handler) listeners_.push_back({std::move(handler), false, {}});
     }
     // `method` of `owner`, called only while the owner exists and is active and enabled:
     // `button->onClick.AddListener(this, &Panel::OnStartBtn)`.
     template <class Owner, class Method>
     void AddListener(Owner* owner, Method method) {
         // Panels come and go while a widget stays: their dead entries go before the list grows.
-        std::erase_if(listeners_, [](const Listener& l) { return !l.unowned && !l.owner; });
+        std::erase_if(listeners_, [](const Listener& l) { return l.guarded && !l.owner; });
         Handle<Component> handle = owner ? owner->handle() : Handle<Component>();
-        listeners_.push_back({Guarded(owner, method), false, std::move(handle)});
+        listeners_.push_back({Guarded(owner, method), true, std::move(handle)});
     }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
@@ -51,7 +51,7 @@ public:
 private:
     struct Listener {
         Handler handler;
-        bool unowned;  // added as a plain function: kept until the list is cleared
+        bool guarded;  // bound to `owner`: dropped once the owner is destroyed
         Handle<Component> owner;
     };
 
