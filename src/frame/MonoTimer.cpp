@@ -74,18 +74,26 @@ void MonoTimer::Finish() {
     Destroy();
 }
 
+namespace {
+// Frame times are floats, so a countdown of a whole number of frames ends a few millionths of a
+// second above or below zero. A remainder that small has run out; a real part of a frame is far larger.
+double Tolerance(float time) { return 1e-6 * std::max(1.0, static_cast<double>(time)); }
+}  // namespace
+
 engine::Routine MonoTimer::RunStart(float time) {
+    const double tolerance = Tolerance(time);
     _left = time;
     bool first = true;
     while (true) {
-        if (!first && _left <= 0.0f) {
+        if (!first && _left <= 0.0) {
             Finish();
             co_return;
         }
         first = false;
-        _left = std::max(0.0f, _left - engine::Time::deltaTime());
+        _left -= engine::Time::deltaTime();
+        if (_left <= tolerance) _left = 0.0;
         if (_progress) {
-            const float fraction = _left / time;
+            const float fraction = static_cast<float>(_left / time);
             auto step = [this, fraction] { _progress(fraction); };
             if (!Guard(step)) co_return;
         }
@@ -94,14 +102,15 @@ engine::Routine MonoTimer::RunStart(float time) {
 }
 
 engine::Routine MonoTimer::RunLoop(float time) {
+    const double tolerance = Tolerance(time);
     _left = time;
     while (true) {
-        if (_left <= 0.0f) _left = time;
+        if (_left <= 0.0) _left = time;
         _left -= engine::Time::deltaTime();
-        if (_tick && _left <= 0.0f) {
+        if (_left <= tolerance) _left = 0.0;
+        if (_tick && _left <= 0.0) {
             if (!Guard(_tick)) co_return;
         }
-        _left = std::max(0.0f, _left);
         co_await engine::NextFrame{};
     }
 }

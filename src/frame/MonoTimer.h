@@ -21,7 +21,7 @@ public:
 
     // Stops and removes the timer without calling anything.
     void Destroy();
-    float Left() const { return _left; }
+    float Left() const { return static_cast<float>(_left); }
 
     bool isGlobalScope = false;
 
@@ -37,7 +37,7 @@ private:
     bool Guard(const std::function<void()>& step);
     void Finish();
 
-    float _left = 0.0f;
+    double _left = 0.0;  // summed in double: a long countdown must not drift by frames
     std::function<void(float)> _progress;
     std::function<void()> _tick;
     std::function<void()> _complate;
