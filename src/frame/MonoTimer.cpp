@@ -1,7 +1,5 @@
 #include "frame/MonoTimer.h"
 
-#include <algorithm>
-
 MonoTimer* MonoTimer::Attach(engine::Object* Scope) {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return nullptr;
@@ -22,7 +20,8 @@ MonoTimer* MonoTimer::Start(float time, std::function<void(float)> update, std::
                             engine::Object* Scope) {
     MonoTimer* timer = Attach(Scope);
     if (!timer) return nullptr;
-    timer->_progress = std::move(update);
+    // The fraction still to go falls in a straight line from 1 to 0 over the countdown.
+    if (update) timer->_progress = engine::TweenTrack::Value(1.0f, 0.0f, std::move(update));
     timer->_complate = std::move(complate);
     timer->StartRoutine(timer->RunStart(time));
     return timer;
@@ -74,27 +73,19 @@ void MonoTimer::Finish() {
     Destroy();
 }
 
-namespace {
-// Frame times are floats, so a countdown of a whole number of frames ends a few millionths of a
-// second above or below zero. A remainder that small has run out; a real part of a frame is far larger.
-double Tolerance(float time) { return 1e-6 * std::max(1.0, static_cast<double>(time)); }
-}  // namespace
-
 engine::Routine MonoTimer::RunStart(float time) {
-    const double tolerance = Tolerance(time);
-    _left = time;
+    _time = time;
     bool first = true;
     while (true) {
-        if (!first && _left <= 0.0) {
+        if (!first && _clock.Reached(time)) {
             Finish();
             co_return;
         }
         first = false;
-        _left -= engine::Time::deltaTime();
-        if (_left <= tolerance) _left = 0.0;
+        _clock.Advance(engine::Time::deltaTime());
         if (_progress) {
-            const float fraction = static_cast<float>(_left / time);
-            auto step = [this, fraction] { _progress(fraction); };
+            const auto fraction = static_cast<float>(_clock.Fraction(time));
+            auto step = [this, fraction] { _progress->Write(fraction); };
             if (!Guard(step)) co_return;
         }
         co_await engine::NextFrame{};
@@ -102,13 +93,12 @@ engine::Routine MonoTimer::RunStart(float time) {
 }
 
 engine::Routine MonoTimer::RunLoop(float time) {
-    const double tolerance = Tolerance(time);
-    _left = time;
+    _time = time;
     while (true) {
-        if (_left <= 0.0) _left = time;
-        _left -= engine::Time::deltaTime();
-        if (_left <= tolerance) _left = 0.0;
-        if (_tick && _left <= 0.0) {
+        // A period that ended in the previous step starts again; its overshoot is dropped.
+        if (_clock.Reached(time)) _clock.Rewind();
+        _clock.Advance(engine::Time::deltaTime());
+        if (_tick && _clock.Reached(time)) {
             if (!Guard(_tick)) co_return;
         }
         co_await engine::NextFrame{};
