@@ -59,6 +59,7 @@ Outcome Guarded(TweenRun& run, F&& write) {
 }
 
 void Complete(TweenRun& run) {
+    run.playing = false;  // a completion that asks sees the tween as over
     std::function<void()> done = std::move(run.onComplete);
     if (!done) return;
     try {
