@@ -6,7 +6,6 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StandardScriptCommands.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
@@ -19,15 +18,16 @@
 
 namespace {
 
+constexpr int kNoDisplay = 2;
+
+// None when a window was asked for and there is no display to put it on.
 std::unique_ptr<engine::Backend> MakeBackend(const engine::AppOptions& options) {
     if (!options.headless) {
-        if (platform::sdl::SdlBackend::DisplayAvailable()) {
-            platform::sdl::SdlBackendOptions desktop;
-            desktop.fpsCap = options.framesPerSecond;
-            desktop.windowSize = options.windowSize;
-            return std::make_unique<platform::sdl::SdlBackend>(desktop);
-        }
-        engine::Log::Warning("hipporun: no display to open a window on; running headless");
+        if (!platform::sdl::SdlBackend::DisplayAvailable()) return nullptr;
+        platform::sdl::SdlBackendOptions desktop;
+        desktop.fpsCap = options.framesPerSecond;
+        desktop.windowSize = options.windowSize;
+        return std::make_unique<platform::sdl::SdlBackend>(desktop);
     }
     auto headless = std::make_unique<engine::HeadlessBackend>(options.framesPerSecond, options.screenSize);
     headless->SetRenderer(std::make_unique<platform::sdl::SdlOffscreenRenderer>());
@@ -58,6 +58,12 @@ int main(int argc, char** argv) {
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
+    if (!backend) {
+        // Not a silent windowless run: with nothing to show and no pacing it would only spin a core.
+        std::cerr << "hipporun: no display to open a window on; to run without one use --headless with "
+                     "--script FILE or --screenshot-at SECONDS FILE\n";
+        return kNoDisplay;
+    }
     engine::Application app(options, *backend);
     app.SetGameSetup([](engine::Application& started) {
         ServerSettings::Install(started.engine(), started.settings());

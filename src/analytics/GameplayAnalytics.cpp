@@ -24,9 +24,7 @@ bool OnIos() {
 
 }  // namespace
 
-void GameplayAnalytics::OnCreate() {
-    MonoSingleton<GameplayAnalytics>::OnCreate();
-    if (IsDuplicate()) return;
+void GameplayAnalytics::OnSingletonCreated() {
     if (OnIos()) {
         ProductAnalyticsSdk::RequestTrackingAuthorization(*this);
     } else {

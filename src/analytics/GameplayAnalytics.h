@@ -24,7 +24,7 @@ public:
     void TrackingAuthorizationAuthorized() override { StartSdk(); }
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreated() override;
 
 private:
     void StartSdk();

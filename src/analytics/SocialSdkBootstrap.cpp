@@ -2,8 +2,4 @@
 
 #include "sdk/SocialSdk.h"
 
-void SocialSdkBootstrap::OnCreate() {
-    MonoSingleton<SocialSdkBootstrap>::OnCreate();
-    if (IsDuplicate()) return;
-    SocialSdk::Init();
-}
+void SocialSdkBootstrap::OnSingletonCreated() { SocialSdk::Init(); }

@@ -7,5 +7,5 @@ public:
     ENGINE_COMPONENT(SocialSdkBootstrap)
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreated() override;
 };

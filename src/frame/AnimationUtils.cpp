@@ -1,8 +1,19 @@
 #include "frame/AnimationUtils.h"
 
-#include <glm/common.hpp>
+namespace {
 
-#include "engine/core/Transform.h"
+engine::TweenTrack Track(engine::Object& target, const AnimationUtils::AnimationOpt& opt) {
+    using engine::TweenTrack;
+    switch (opt.type) {
+        case AnimationUtils::AnimationType::Scale: return TweenTrack::Scale(target, opt.startValue, opt.endValue);
+        case AnimationUtils::AnimationType::Rotation:
+            return TweenTrack::Angles(target, opt.startValue, opt.endValue, engine::TweenSpace::World);
+        case AnimationUtils::AnimationType::Position: break;
+    }
+    return TweenTrack::Position(target, opt.startValue, opt.endValue, engine::TweenSpace::World);
+}
+
+}  // namespace
 
 void AnimationUtils::DoAnimation(engine::Object* transform, float time, const std::vector<AnimationOpt>* anims,
                                  bool loop) {
@@ -13,31 +24,24 @@ void AnimationUtils::DoAnimation(engine::Object* transform, float time, const st
     _transform = transform->handle();
     _animTime = time;
     _animOpts = *anims;
+    _tracks.clear();
+    for (const AnimationOpt& opt : _animOpts) _tracks.push_back(Track(*transform, opt));
     _loop = loop;
     _isPlaying = true;
 }
 
 void AnimationUtils::Update() {
     if (!_isPlaying) return;
-    engine::Object* target = _transform.get();
-    if (!target) {
+    if (!_transform) {
         _isPlaying = false;
         return;
     }
-    _timer += engine::Time::deltaTime();
-    _curPos = _timer / _animTime;
-    const float t = glm::clamp(_curPos, 0.0f, 1.0f);
-    engine::Transform& tr = target->transform();
-    for (const AnimationOpt& opt : _animOpts) {
-        const glm::vec3 v = glm::mix(opt.startValue, opt.endValue, t);
-        switch (opt.type) {
-            case AnimationType::Position: tr.SetPosition(v); break;
-            case AnimationType::Scale: tr.SetLocalScale(v); break;
-            case AnimationType::Rotation: tr.SetRotation(engine::Transform::FromEulerDegrees(v)); break;
-        }
-    }
-    if (_timer >= _animTime) {
-        _timer = 0.0f;
+    _timer.Advance(engine::Time::deltaTime());
+    _curPos = static_cast<float>(_timer.elapsed() / _animTime);
+    const auto factor = static_cast<float>(_timer.Fraction(_animTime));
+    for (const engine::TweenTrack& track : _tracks) track.Write(factor);
+    if (_timer.Reached(_animTime)) {
+        _timer.Rewind();
         _isPlaying = _loop;
     }
 }

@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenClock.h"
+#include "engine/tween/TweenTrack.h"
 
 // Animates a given object between start and end values: world position, local scale, world angles.
+// Tracks of the engine's tweens on one clock, blended in a straight line over the animation time.
 class AnimationUtils : public engine::Component {
 public:
     ENGINE_COMPONENT(AnimationUtils)
@@ -27,7 +30,8 @@ private:
     float _animTime = 0.0f;
     std::vector<AnimationOpt> _animOpts;
     engine::Handle<engine::Object> _transform;
-    float _timer = 0.0f;
+    std::vector<engine::TweenTrack> _tracks;  // one per option, in order
+    engine::TweenClock _timer;
     bool _loop = false;
     float _curPos = 0.0f;
 };

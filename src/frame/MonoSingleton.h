@@ -1,12 +1,23 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Engine.h"
 
-// Base of the scene-object services. The first T that comes into being registers itself, survives
-// scene loads and names its object after T; a later duplicate removes itself at once.
-template <typename T>
+// What happens when a second T comes into being while one is registered.
+enum class SingletonRule {
+    // The newcomer removes itself at once (its object stays); the registered one is untouched.
+    FirstStays,
+    // The registered one's object is destroyed at once and the newcomer takes its place.
+    NewestReplaces,
+};
+
+// Base of the scene-object services. The instance that is kept registers itself, survives scene loads
+// and names its object after its type, and only then runs the service's OnSingletonCreated. The base
+// owns Awake and OnDestroy, so a duplicate that removes itself never reaches the service's own code.
+template <typename T, SingletonRule Rule = SingletonRule::FirstStays>
 class MonoSingleton : public engine::Component {
 public:
-    // The registered T; created on a new object named after T when there is none.
+    // The registered T; created on a new object named after T when there is none (none without an engine).
     static T* Instance() {
         if (T* existing = _instance.get()) return existing;
         engine::Engine* engine = engine::Engine::Current();
@@ -15,27 +26,35 @@ public:
         object->AddComponent<T>();
         return _instance.get();
     }
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    // The registered T, or none; never creates one.
+    static T* Existing() { return _instance.get(); }
 
 protected:
-    void Awake() override { OnCreate(); }
+    // The service's own creation work, run once on the instance that is kept.
+    virtual void OnSingletonCreated() {}
+    // The kept instance is being destroyed (never called on a duplicate).
+    virtual void OnSingletonDestroyed() {}
 
-    // The creation hook. Services that extend it call this first and stop when IsDuplicate().
-    virtual void OnCreate() {
-        if (_instance) {
-            scene().DestroyImmediate(this);
-            return;
+    void Awake() final {
+        if (T* registered = _instance.get(); registered && registered != this) {
+            if constexpr (Rule == SingletonRule::FirstStays) {
+                scene().DestroyImmediate(this);
+                return;
+            } else {
+                scene().DestroyImmediate(&registered->gameObject());
+            }
         }
         _instance = handleAs<T>();
+        _kept = true;
         gameObject().MarkSurviveSceneLoad();
         gameObject().SetName(std::string(TypeName()));
+        OnSingletonCreated();
     }
-    bool IsDuplicate() const { return destroyed(); }
-
-    // The screen root replaces the rule: it takes over from an older instance.
-    static void Register(T* instance) { _instance = instance->template handleAs<T>(); }
-    static T* Registered() { return _instance.get(); }
+    void OnDestroy() final {
+        if (_kept) OnSingletonDestroyed();
+    }
 
 private:
+    bool _kept = false;
     static inline engine::Handle<T> _instance;
 };

@@ -1,7 +1,5 @@
 #include "frame/MonoTimer.h"
 
-#include <algorithm>
-
 MonoTimer* MonoTimer::Attach(engine::Object* Scope) {
     engine::Engine* engine = engine::Engine::Current();
     if (!engine) return nullptr;
@@ -22,7 +20,8 @@ MonoTimer* MonoTimer::Start(float time, std::function<void(float)> update, std::
                             engine::Object* Scope) {
     MonoTimer* timer = Attach(Scope);
     if (!timer) return nullptr;
-    timer->_progress = std::move(update);
+    // The fraction still to go falls in a straight line from 1 to 0 over the countdown.
+    if (update) timer->_progress = engine::TweenTrack::Value(1.0f, 0.0f, std::move(update));
     timer->_complate = std::move(complate);
     timer->StartRoutine(timer->RunStart(time));
     return timer;
@@ -75,18 +74,18 @@ void MonoTimer::Finish() {
 }
 
 engine::Routine MonoTimer::RunStart(float time) {
-    _left = time;
+    _time = time;
     bool first = true;
     while (true) {
-        if (!first && _left <= 0.0f) {
+        if (!first && _clock.Reached(time)) {
             Finish();
             co_return;
         }
         first = false;
-        _left = std::max(0.0f, _left - engine::Time::deltaTime());
+        _clock.Advance(engine::Time::deltaTime());
         if (_progress) {
-            const float fraction = _left / time;
-            auto step = [this, fraction] { _progress(fraction); };
+            const auto fraction = static_cast<float>(_clock.Fraction(time));
+            auto step = [this, fraction] { _progress->Write(fraction); };
             if (!Guard(step)) co_return;
         }
         co_await engine::NextFrame{};
@@ -94,14 +93,14 @@ engine::Routine MonoTimer::RunStart(float time) {
 }
 
 engine::Routine MonoTimer::RunLoop(float time) {
-    _left = time;
+    _time = time;
     while (true) {
-        if (_left <= 0.0f) _left = time;
-        _left -= engine::Time::deltaTime();
-        if (_tick && _left <= 0.0f) {
+        // A period that ended in the previous step starts again; its overshoot is dropped.
+        if (_clock.Reached(time)) _clock.Rewind();
+        _clock.Advance(engine::Time::deltaTime());
+        if (_tick && _clock.Reached(time)) {
             if (!Guard(_tick)) co_return;
         }
-        _left = std::max(0.0f, _left);
         co_await engine::NextFrame{};
     }
 }

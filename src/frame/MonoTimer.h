@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenClock.h"
+#include "engine/tween/TweenTrack.h"
 
 // One-shot, repeating and per-frame timers, stepped once per frame after the updates. A timer lives
 // on its owner object (or an object of its own) and ends when that owner is deactivated or destroyed.
@@ -21,7 +24,7 @@ public:
 
     // Stops and removes the timer without calling anything.
     void Destroy();
-    float Left() const { return _left; }
+    float Left() const { return static_cast<float>(_clock.Left(_time)); }
 
     bool isGlobalScope = false;
 
@@ -37,8 +40,10 @@ private:
     bool Guard(const std::function<void()>& step);
     void Finish();
 
-    float _left = 0.0f;
-    std::function<void(float)> _progress;
+    // The current countdown: periods of whole frames end on their last frame.
+    engine::TweenClock _clock;
+    float _time = 0.0f;
+    std::optional<engine::TweenTrack> _progress;
     std::function<void()> _tick;
     std::function<void()> _complate;
     bool _finished = false;

@@ -1,11 +1,14 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/json/Field.h"
+#include "engine/tween/TweenHandle.h"
 
-// Animates its own object's position, scale or angles along a curve, from start to end values.
+// Animates its own object's position, scale or angles along a curve, from start to end values: a
+// time-scale tween of the engine's, played on this component.
 class MyTween : public engine::Component {
 public:
     ENGINE_COMPONENT(MyTween)
@@ -15,7 +18,7 @@ public:
 
     void Play();
     void Stop();
-    bool playing() const { return _playing; }
+    bool playing() const { return _running.playing(); }
 
     engine::AnimationCurve Curve = engine::AnimationCurve::Linear();
     Mode TweenMode = Mode::None;
@@ -42,18 +45,8 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
-    using Step = void (MyTween::*)(float progress);
-    engine::Routine Run(Step step, Step onError);
-    float Progress(float curveTime) const;
-    void SetPosition(const glm::vec3& p);
-    void SetAngles(const glm::vec3& a);
-    void StepPosition(float p);
-    void StepScale(float p);
-    void StepAngles(float p);
-    void EndPosition(float);
-    void EndScaleValue(float);
-    void EndAngles(float);
+    // None for Mode::None, or a space that is neither local nor world (nothing is written then).
+    std::optional<engine::TweenTrack> Track();
 
-    bool _playing = false;
-    unsigned _generation = 0;  // the running animation; a new Play or Stop ends the old one
+    engine::TweenHandle _running;
 };

@@ -18,9 +18,7 @@ engine::SoundRef Load(const std::string& path) {
 }
 }  // namespace
 
-void Sound::OnCreate() {
-    MonoSingleton<Sound>::OnCreate();
-    if (IsDuplicate()) return;
+void Sound::OnSingletonCreated() {
     auto* music = gameObject().AddComponent<engine::AudioSource>();
     music->loop = true;
     auto* effects = gameObject().AddComponent<engine::AudioSource>();

@@ -18,7 +18,7 @@ public:
     void SetBGM(const std::string& bgmResourcesPath);
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreated() override;
 
 private:
     engine::Handle<engine::AudioSource> _bgmSource;

@@ -2,16 +2,7 @@
 
 #include "frame/LoadingUI.h"
 
-void UIRoot::OnCreate() {
-    if (UIRoot* old = Registered(); old && old != this) {
-        scene().DestroyImmediate(&old->gameObject());
-    }
-    Register(this);
-    gameObject().MarkSurviveSceneLoad();
-    gameObject().SetName(std::string(TypeName()));
-}
-
-void UIRoot::OnDestroy() {
+void UIRoot::OnSingletonDestroyed() {
     // The root goes with its object, so its panels go too.
     if (!gameObject().destroyed()) scene().Destroy(&gameObject());
 }

@@ -8,7 +8,7 @@
 
 // The screen root: every panel is loaded as its child. The newest screen root wins: when a second one
 // comes into being the old one is destroyed with all its panels.
-class UIRoot : public MonoSingleton<UIRoot> {
+class UIRoot : public MonoSingleton<UIRoot, SingletonRule::NewestReplaces> {
 public:
     ENGINE_COMPONENT(UIRoot)
 
@@ -65,8 +65,7 @@ public:
     void HideLoadingUI();
 
 protected:
-    void OnCreate() override;
-    void OnDestroy() override;
+    void OnSingletonDestroyed() override;
 
 private:
     engine::Object* LoadPanel(const std::string& path);

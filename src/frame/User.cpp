@@ -14,12 +14,6 @@ engine::KeyValueStore* LocalStore() {
 
 std::string User::SaveKey() { return Project::Instance().Setting.GameName + "_SAVE_DATA"; }
 
-void User::OnCreate() {
-    MonoSingleton<User>::OnCreate();
-    if (IsDuplicate()) return;
-    load();
-}
-
 void User::load() {
     const std::string fallback = engine::json::WriteLenient(GameData{});
     engine::KeyValueStore* store = LocalStore();

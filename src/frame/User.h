@@ -19,7 +19,7 @@ public:
     static std::string SaveKey();
 
 protected:
-    void OnCreate() override;
+    void OnSingletonCreated() override { load(); }
 
 private:
     void Store(const GameData& record);

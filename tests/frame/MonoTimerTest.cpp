@@ -64,6 +64,49 @@ TEST_F(TimerTest, LoopPeriodsRoundUpToWholeFrames) {
     EXPECT_FALSE(completed);
 }
 
+// A period that is a whole number of frames ends on its last frame (the frame of the call is 0):
+// float frame times leave remainders of a few millionths of a second that must not cost a frame.
+TEST(TimerPeriods, WholeFramePeriodsEndOnTheirLastFrame) {
+    struct Case {
+        double fps;
+        float time;
+        long long frames;
+    };
+    const std::vector<Case> cases = {{60, 1.0f, 60}, {60, 0.05f, 3}, {60, 0.5f, 30},   {60, 10.0f, 600},
+                                     {30, 1.0f, 30}, {50, 0.1f, 5},  {144, 1.0f, 144}, {60, 1.001f, 61}};
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        engine.RunFrame(1.0 / c.fps);
+        const long long call = engine::Time::frameCount();
+        long long completedAt = -1;
+        std::vector<long long> ticks;
+        MonoTimer::Start(c.time, nullptr, [&] { completedAt = engine::Time::frameCount(); });
+        MonoTimer::Loop(
+            c.time, [&] { ticks.push_back(engine::Time::frameCount()); }, nullptr);
+        for (long long i = 0; i < 3 * c.frames + 1; ++i) engine.RunFrame(1.0 / c.fps);
+        const std::string label = std::to_string(c.time) + " s at " + std::to_string(c.fps) + " fps";
+        EXPECT_EQ(completedAt - call, c.frames) << label;
+        EXPECT_EQ(ticks.size(), 3u) << label;
+        for (size_t k = 0; k < ticks.size(); ++k) EXPECT_EQ(ticks[k] - call, (k + 1) * c.frames - 1) << label;
+    }
+}
+
+// Desktop frames vary: the countdown ends on the frame whose time uses it up, to within rounding.
+TEST(TimerPeriods, UnevenFramesEndWhereTheirSumReachesTheTime) {
+    engine::Engine engine;
+    const float pattern[] = {0.01f, 0.02f, 0.03f};
+    engine.RunFrame(pattern[2]);
+    const long long call = engine::Time::frameCount();
+    long long completedAt = -1, tickAt = -1;
+    MonoTimer::Start(0.6f, nullptr, [&] { completedAt = engine::Time::frameCount(); });
+    MonoTimer::Loop(
+        0.6f, [&] { tickAt = tickAt < 0 ? engine::Time::frameCount() : tickAt; }, nullptr);
+    for (int i = 0; i < 40; ++i) engine.RunFrame(pattern[i % 3]);
+    // The call counts 0.03 s; then 9 rounds of 0.06 s and 0.01 + 0.02 use up the rest on frame 29.
+    EXPECT_EQ(tickAt - call, 29);
+    EXPECT_EQ(completedAt - call, 30);
+}
+
 TEST_F(TimerTest, OwnerDeactivationDropsTimerSilently) {
     Frames(1);
     engine::Object* owner = engine.scene().CreateObject("Owner");

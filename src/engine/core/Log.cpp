@@ -5,7 +5,8 @@
 namespace engine {
 
 struct Log::State {
-    std::vector<Line> lines;
+    std::deque<Line> lines;
+    size_t bytes = 0;  // text held in lines
     std::ofstream file;
     LogLevel consoleLevel = LogLevel::Info;
 };
@@ -28,6 +29,11 @@ const char* ToString(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     State& s = state();
     s.lines.push_back(Line{level, std::string(text)});
+    s.bytes += text.size();
+    while (s.lines.size() > kTailLines || (s.bytes > kTailBytes && s.lines.size() > 1)) {
+        s.bytes -= s.lines.front().text.size();
+        s.lines.pop_front();
+    }
     if (level >= s.consoleLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
     }
@@ -37,7 +43,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-const std::vector<Log::Line>& Log::Lines() { return state().lines; }
+const std::deque<Log::Line>& Log::Lines() { return state().lines; }
 
 bool Log::Contains(std::string_view fragment) {
     for (const Line& line : state().lines) {
@@ -46,7 +52,10 @@ bool Log::Contains(std::string_view fragment) {
     return false;
 }
 
-void Log::ClearMemory() { state().lines.clear(); }
+void Log::ClearMemory() {
+    state().lines.clear();
+    state().bytes = 0;
+}
 
 bool Log::SetFile(const std::filesystem::path& path) {
     State& s = state();

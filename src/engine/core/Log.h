@@ -1,16 +1,19 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine's log: UTF-8 lines to stderr and, once a file is set, to a log file in the data folder.
-// Every line is also kept in memory so that tests and automation scripts can assert on it.
+// The newest lines are also kept in memory so that tests and automation scripts can assert on them:
+// the last kTailLines lines and at most kTailBytes of text, so a long run does not grow without end
+// (the file and stderr still get every line).
 class Log {
 public:
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
@@ -23,13 +26,17 @@ public:
         LogLevel level;
         std::string text;
     };
-    static const std::vector<Line>& Lines();
+    static constexpr size_t kTailLines = 10000;
+    // Development runs log reply bodies, which can be long.
+    static constexpr size_t kTailBytes = 4u << 20;
+    // The tail, oldest first; the newest line is always kept, however long.
+    static const std::deque<Line>& Lines();
     static bool Contains(std::string_view fragment);
     static void ClearMemory();
 
     // Opens (appends to) a log file; an empty path closes it.
     static bool SetFile(const std::filesystem::path& path);
-    // Lines below this level are kept in memory but not printed to stderr.
+    // Lines below this level are kept in the tail but not printed to stderr.
     static void SetConsoleLevel(LogLevel level);
 
 private:
