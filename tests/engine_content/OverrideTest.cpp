@@ -88,12 +88,14 @@ const OverrideCase kCases[] = {
      }},
     {"ThroughTwoLevelsOuterWins",
      R"({"prefab": "Widgets/Row", "set": {"Buy/Label": {"TestLabel": {"text": "Buy 5"}, "transform": {"scale": [2, 2, 2]}},
-         "**/Glow": {"active": false}}})",
+         "**/Glow": {"active": false}, "Star#1": {"name": "Half"}}})",
      {},
      [](Object* o) {
          EXPECT_EQ(LabelText(o, "Buy/Label"), "Buy 5");
          EXPECT_EQ(o->Find("Buy/Label")->transform().localScale(), glm::vec3(2));
          EXPECT_FALSE(o->Find("Buy/Icon/Glow")->activeSelf());
+         EXPECT_EQ(o->child(2)->name(), "Star");
+         EXPECT_EQ(o->child(3)->name(), "Half") << "the second of two same-named siblings";
      }},
     {"AddedComponentsAndChildrenOnRootAndDescendant",
      R"({"prefab": "Widgets/Row", "components": [{"type": "TestMarker"}], "children": [{"name": "Extra"}],
@@ -102,8 +104,8 @@ const OverrideCase kCases[] = {
      {},
      [](Object* o) {
          EXPECT_NE(o->GetComponent<TestMarker>(), nullptr);
-         ASSERT_EQ(o->childCount(), 3u);
-         EXPECT_EQ(o->child(2)->name(), "Extra") << "after the prefab's own children";
+         ASSERT_EQ(o->childCount(), 5u);
+         EXPECT_EQ(o->child(4)->name(), "Extra") << "after the prefab's own children";
          EXPECT_EQ(LabelText(o, "Buy/Icon"), "added");
          Object* icon = o->Find("Buy/Icon");
          ASSERT_EQ(icon->childCount(), 2u);
