@@ -17,7 +17,8 @@ public:
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::Fields(Field("UICamera", &UIRoot::UICamera), Field("Splash", &UIRoot::Splash));
+        return engine::json::Fields(Field("UICamera", &UIRoot::UICamera).Optional(),
+                                    Field("Splash", &UIRoot::Splash).Optional());
     }
 
     // A new copy of the panel at path as the last child; none when there is no such resource or the

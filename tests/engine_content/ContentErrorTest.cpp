@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
@@ -23,8 +24,12 @@ class ContentErrorTest : public ContentTest, public ::testing::WithParamInterfac
 TEST_P(ContentErrorTest, ReportsFileAndMemberAndKeepsWhatIsSound) {
     const RefusalCase& c = GetParam();
     Object* object = resources().Instantiate(c.prefab);
-    const std::string line = File(c.logLine);
-    EXPECT_TRUE(engine::Log::Contains(line)) << "expected the line " << line;
+    const std::string file = std::string(c.logLine).substr(0, std::string(c.logLine).find(": "));
+    std::vector<std::string> fileLines;
+    for (const std::string& line : ErrorLines()) {
+        if (line.starts_with(file)) fileLines.push_back(line);
+    }
+    EXPECT_THAT(fileLines, ::testing::ElementsAre(::testing::StartsWith(c.logLine))) << "one line for one fault";
     c.check(object);
 }
 
@@ -86,13 +91,19 @@ const RefusalCase kCases[] = {
          EXPECT_EQ(o->GetComponent<RectTransform>()->size, glm::vec2(100, 100));
          EXPECT_EQ(o->GetComponent<RectTransform>()->anchorMin, glm::vec2(0, 0));
      }},
-    {"ContentOnAPrefabInstance", "Bad/InstanceWithChildren",
-     "Bad/InstanceWithChildren.prefab: children[0].children: ignored on a prefab instance",
+    {"UnknownMemberOfAPrefabInstance", "Bad/InstanceTypo",
+     "Bad/InstanceTypo.prefab: children[0].sett: unknown member \"sett\"",
      [](Object* o) {
          ASSERT_NE(o, nullptr);
          ASSERT_EQ(o->childCount(), 1u);
          EXPECT_NE(o->Find("Coin/Shine"), nullptr);
-         EXPECT_EQ(o->Find("Coin/X"), nullptr);
+         EXPECT_NE(o->Find("Coin/X"), nullptr) << "the instance's other members still apply";
+     }},
+    {"UnknownComponentField", "Bad/UnknownField",
+     "Bad/UnknownField.prefab: components[0].fil: unknown field \"fil\" of TestImage",
+     [](Object* o) {
+         ASSERT_NE(o, nullptr);
+         EXPECT_EQ(o->GetComponent<TestImage>()->fill, 0.25f);
      }},
     {"WrongName", "Bad/WrongName", "Bad/WrongName.prefab: children[1].name: expected a string",
      [](Object* o) {

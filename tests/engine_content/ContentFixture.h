@@ -73,6 +73,17 @@ protected:
     }
 
     engine::Scene& scene() { return engine_.scene(); }
+    // The error lines logged so far, with the content root cut from the front of each.
+    std::vector<std::string> ErrorLines() const {
+        const std::string prefix = root_.generic_string() + "/";
+        std::vector<std::string> out;
+        for (const engine::Log::Line& line : engine::Log::Lines()) {
+            if (line.level != engine::LogLevel::Error) continue;
+            const bool rooted = line.text.compare(0, prefix.size(), prefix) == 0;
+            out.push_back(rooted ? line.text.substr(prefix.size()) : line.text);
+        }
+        return out;
+    }
     engine::Resources& resources() { return *resources_; }
     std::string File(const std::string& relative) const { return (root_ / relative).generic_string(); }
 

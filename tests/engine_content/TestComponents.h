@@ -70,11 +70,43 @@ struct TestMarker : engine::Component {
     ENGINE_COMPONENT(TestMarker)
 };
 
+struct TestLabel : engine::Component {
+    ENGINE_COMPONENT(TestLabel)
+    std::string text;
+    int size = 20;
+    static constexpr auto Fields() {
+        return engine::json::Fields(Field("text", &TestLabel::text), Field("size", &TestLabel::size));
+    }
+};
+
+// One object reference, for the rules of where references are relative to.
+struct TestLink : engine::Component {
+    ENGINE_COMPONENT(TestLink)
+    engine::Handle<engine::Object> target;
+    static constexpr auto Fields() { return engine::json::Fields(Field("target", &TestLink::target).Optional()); }
+};
+
+// A panel whose references content usually leaves to bind by name.
+struct TestWired : engine::Component {
+    ENGINE_COMPONENT(TestWired)
+    engine::Handle<engine::Object> StartBtn;
+    engine::Handle<TestImage> Icon;
+    std::vector<engine::Handle<engine::Object>> Rows;
+    engine::Handle<TestImage> Badge;
+    static constexpr auto Fields() {
+        return engine::json::Fields(Field("StartBtn", &TestWired::StartBtn), Field("Icon", &TestWired::Icon),
+                                    Field("Rows", &TestWired::Rows), Field("Badge", &TestWired::Badge).Optional());
+    }
+};
+
 inline void RegisterTestComponents(engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance()) {
     registry.Register<RectTransform>();
     registry.Register<TestImage>();
     registry.Register<TestPanel>();
     registry.Register<TestMarker>();
+    registry.Register<TestLabel>();
+    registry.Register<TestLink>();
+    registry.Register<TestWired>();
 }
 
 }  // namespace content_test

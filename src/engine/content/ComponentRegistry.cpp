@@ -6,6 +6,13 @@
 
 namespace engine {
 
+bool ComponentType::HasField(std::string_view fieldName) const {
+    for (std::string_view declared : fieldNames) {
+        if (declared == fieldName) return true;
+    }
+    return false;
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;

@@ -3,10 +3,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentCodecs.h"
+#include "engine/content/CopyMap.h"
+#include "engine/content/FieldWiring.h"
 #include "engine/core/Component.h"
 #include "engine/json/Codec.h"
 #include "engine/json/Field.h"
@@ -15,15 +19,23 @@
 
 namespace engine {
 
-// What the content loader knows of one component type: how to make one and how its declared fields
-// read from and write to JSON.
+// What the content loader knows of one component type: how to make one, the JSON names of its
+// declared fields, how they read from and write to JSON, bind to descendants by name and copy.
 struct ComponentType {
     std::string name;
+    std::vector<std::string_view> fieldNames;  // declaration order
     std::unique_ptr<Component> (*create)() = nullptr;
     // Lenient read of the declared fields from a JSON object; errors go to ctx.
     bool (*read)(const nlohmann::json& in, Component& target, json::ReadContext& ctx) = nullptr;
     // Writes the declared fields as members into an object the caller has opened.
     void (*write)(const Component& source, json::Writer& out) = nullptr;
+    // Binds the object reference fields the content leaves unset; none for a type without such fields.
+    void (*wire)(Component& target, FieldWiring& wiring) = nullptr;
+    // Copies the declared fields of another component of this type member by member, references into
+    // a copied tree pointed at the copy.
+    void (*copy)(const Component& source, Component& target, const CopyMap& map) = nullptr;
+
+    bool HasField(std::string_view fieldName) const;
 };
 
 // The component types content can name. Filled at startup (each area registers its own types through
@@ -41,22 +53,32 @@ public:
         ComponentType type;
         type.name = std::string(T::StaticTypeName());
         type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        type.read = [](const nlohmann::json& in, Component& target, json::ReadContext& ctx) {
-            if constexpr (json::HasFields<T>) {
+        if constexpr (json::HasFields<T>) {
+            std::apply([&](const auto&... field) { (type.fieldNames.push_back(field.name), ...); }, T::Fields().items);
+            type.read = [](const nlohmann::json& in, Component& target, json::ReadContext& ctx) {
                 return json::Codec<T>::Read(in, static_cast<T&>(target), ctx);
-            } else {
-                (void)in, (void)target, (void)ctx;
-                return true;
-            }
-        };
-        type.write = [](const Component& source, json::Writer& out) {
-            if constexpr (json::HasFields<T>) {
+            };
+            type.write = [](const Component& source, json::Writer& out) {
                 const T& value = static_cast<const T&>(source);
                 std::apply([&](const auto&... field) { (WriteField(value, field, out), ...); }, T::Fields().items);
-            } else {
-                (void)source, (void)out;
+            };
+            if constexpr (HasReferenceFields<T>()) {
+                type.wire = [](Component& target, FieldWiring& wiring) {
+                    T& value = static_cast<T&>(target);
+                    std::apply([&](const auto&... field) { (WireField(value, field, wiring), ...); },
+                               T::Fields().items);
+                };
             }
-        };
+            type.copy = [](const Component& source, Component& target, const CopyMap& map) {
+                const T& from = static_cast<const T&>(source);
+                T& to = static_cast<T&>(target);
+                std::apply([&](const auto&... field) { (CopyField(from, to, field, map), ...); }, T::Fields().items);
+            };
+        } else {
+            type.read = [](const nlohmann::json&, Component&, json::ReadContext&) { return true; };
+            type.write = [](const Component&, json::Writer&) {};
+            type.copy = [](const Component&, Component&, const CopyMap&) {};
+        }
         Add(std::move(type));
     }
 
@@ -76,6 +98,25 @@ private:
     static void WriteField(const T& value, const F& field, json::Writer& out) {
         out.Key(field.name);
         json::Codec<typename F::MemberType>::Write(value.*field.member, out);
+    }
+    template <class F>
+    static constexpr bool IsReference() {
+        return requires(FieldWiring & wiring, typename F::MemberType & member) { wiring.Bind("", false, member); };
+    }
+    template <class T>
+    static constexpr bool HasReferenceFields() {
+        return std::apply(
+            [](const auto&... field) { return (IsReference<std::remove_cvref_t<decltype(field)>>() || ...); },
+            T::Fields().items);
+    }
+    template <class T, class F>
+    static void WireField(T& value, const F& field, FieldWiring& wiring) {
+        if constexpr (IsReference<F>()) wiring.Bind(field.name, field.optional, value.*field.member);
+    }
+    template <class T, class F>
+    static void CopyField(const T& from, T& to, const F& field, const CopyMap& map) {
+        to.*field.member = from.*field.member;
+        map.Remap(to.*field.member);
     }
     void Add(ComponentType type);
 

@@ -12,34 +12,41 @@
 
 namespace engine {
 
-struct TreeTemplate;
+// Members of a component's JSON that one file wrote: its declaration, or an override from a prefab
+// instance that contains it.
+struct FieldLayer {
+    nlohmann::json fields;
+    // Object references in `fields` are relative to the ancestor this many levels above the
+    // component's object: the root of the file, or of the instance whose override this is.
+    size_t rootLevelsUp = 0;
+    std::string file;  // "content/UI/MainUI.prefab", for messages
+    std::string memberPath;  // "children[2].components[0]", "children[0].set.Label.Text"
+};
 
 // A component as content describes it: its registered type and its JSON, read into a fresh component
-// at each instantiation.
+// at each instantiation. The layers are read in order, the declaration first and then the overrides
+// of the instances around it from the innermost out, so an outer override wins.
 struct ComponentTemplate {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    nlohmann::json fields;
-    std::string memberPath;  // "children[2].components[0]", for messages
+    std::vector<FieldLayer> layers;
 };
 
-// Transform members a node sets; a nested prefab instance keeps the prefab's value for the others.
+// Transform members a node sets; an override keeps the prefab's value for the others.
 struct TransformTemplate {
     std::optional<glm::vec3> position;
     std::optional<glm::quat> rotation;
     std::optional<glm::vec3> scale;
 };
 
-// One object of a parsed content tree, or an instance of another prefab with overrides.
+// One object of a parsed content tree. A nested prefab instance is already resolved into a copy of
+// the prefab's tree with the instance's overrides applied.
 struct ObjectTemplate {
     std::string name;
     std::optional<bool> active;
     TransformTemplate transform;
     std::vector<ComponentTemplate> components;
     std::vector<ObjectTemplate> children;
-    // Set for a nested prefab instance: `name` (when hasName), `active` and `transform` override its root.
-    std::shared_ptr<const TreeTemplate> prefab;
-    bool hasName = false;
 };
 
 // A parsed prefab (one root) or scene (its roots), cached by the resources and shared by every

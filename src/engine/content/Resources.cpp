@@ -7,8 +7,8 @@
 #include "engine/content/PictureDecoder.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/content/TreeBuilder.h"
+#include "engine/content/TreeCopier.h"
 #include "engine/content/TreeParser.h"
-#include "engine/content/TreeWriter.h"
 #include "engine/content/WavDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -188,20 +188,25 @@ Object* Resources::Instantiate(const TreeTemplate& prefab, Object* parent) {
 }
 
 Object* Resources::Instantiate(const Object& original, Object* parent) {
-    const std::string file = "copy of " + original.path();
-    PrefabRef copy = ParseTree(file, file, SerializeTree(original), TreeKind::Prefab);
-    return copy ? Instantiate(*copy, parent) : nullptr;
+    if (original.destroyed() || (parent && parent->destroyed())) return nullptr;
+    Scene& scene = parent ? parent->scene() : scene_;
+    return Guarded(scene, parent, "copy of " + original.path(),
+                   [&] { return TreeCopier(scene).Copy(original, parent); });
 }
 
 Object* Resources::BuildGuarded(Scene& scene, const TreeTemplate& tree, size_t rootIndex, Object* parent) {
+    return Guarded(scene, parent, tree.file, [&] { return TreeBuilder(scene, this).Build(tree, rootIndex, parent); });
+}
+
+Object* Resources::Guarded(Scene& scene, Object* parent, const std::string& what,
+                           const std::function<Object*()>& build) {
     // A component constructor that throws must not leave half a tree behind.
     const size_t rootsBefore = scene.rootCount();
     const size_t childrenBefore = parent ? parent->childCount() : 0;
     try {
-        TreeBuilder builder(scene, this);
-        return builder.Build(tree, rootIndex, parent);
+        return build();
     } catch (const std::exception& e) {
-        Log::Error(tree.file + ": instantiation failed: " + e.what());
+        Log::Error(what + ": instantiation failed: " + e.what());
         Object* partial = parent ? parent->child(childrenBefore) : scene.root(rootsBefore);
         if (partial) scene.DestroyImmediate(partial);
         return nullptr;

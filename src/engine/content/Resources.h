@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,7 +44,8 @@ public:
 
     // A copy of a prefab, a parsed template or a live object tree, as the last child of parent (or the
     // last root of the scene). The copy keeps the template's name; its components wake once the whole
-    // tree is built. None when the prefab is missing or unreadable.
+    // tree is built. None when the prefab is missing or unreadable. A live tree is copied directly
+    // (see TreeCopier), so handlers that code added to its buttons come along.
     Object* Instantiate(std::string_view prefabPath, Object* parent = nullptr);
     Object* Instantiate(const TreeTemplate& prefab, Object* parent = nullptr);
     Object* Instantiate(const Object& original, Object* parent = nullptr);
@@ -62,6 +64,8 @@ private:
     PrefabRef ParseTree(const std::string& path, const std::string& file, std::string_view text, TreeKind kind);
     PrefabRef LoadNested(const std::string& path, std::string& why);
     Object* BuildGuarded(Scene& scene, const TreeTemplate& tree, size_t rootIndex, Object* parent);
+    static Object* Guarded(Scene& scene, Object* parent, const std::string& what,
+                           const std::function<Object*()>& build);
     bool CheckPath(std::string_view path, std::string_view kind) const;
 
     Scene& scene_;

@@ -11,7 +11,8 @@ class Scene;
 
 // Makes live objects from a template in three passes, so that components see a complete tree: create
 // every object and attach every component (not yet awake), read the fields (object references resolve
-// against the finished tree), then wake the tree.
+// against the finished tree) and bind the references left unset to descendants by name, then wake the
+// tree.
 class TreeBuilder {
 public:
     TreeBuilder(Scene& scene, Resources* resources) : scene_(scene), resources_(resources) {}
@@ -23,12 +24,10 @@ private:
     struct PendingRead {
         Component* component;
         const ComponentTemplate* source;
-        const Object* treeRoot;
-        const TreeTemplate* tree;
     };
 
-    Object* BuildObject(const ObjectTemplate& node, const TreeTemplate& tree, Object* parent, const Object* treeRoot);
-    void ReadFields();
+    Object* BuildObject(const ObjectTemplate& node, Object* parent);
+    void ReadFields(const PendingRead& read);
 
     Scene& scene_;
     Resources* resources_;

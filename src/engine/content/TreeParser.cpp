@@ -1,6 +1,9 @@
 #include "engine/content/TreeParser.h"
 
+#include <charconv>
+
 #include "engine/content/ContentCodecs.h"
+#include "engine/content/TemplatePath.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -16,6 +19,38 @@ std::string Member(const std::string& path, std::string_view key) {
 
 std::string Index(const std::string& path, std::string_view key, size_t index) {
     return Member(path, key) + "[" + std::to_string(index) + "]";
+}
+
+// "set.Label", and "set[\".\"]" for the root, which a dot would hide.
+std::string EntryPath(const std::string& path, const std::string& key) {
+    if (key.empty() || key == ".") return path + "[\"" + key + "\"]";
+    return Member(path, key);
+}
+
+// The members every object node may have; the others of an override entry name components.
+bool IsObjectMember(std::string_view key) {
+    return key == "name" || key == "active" || key == "transform" || key == "rect" || key == "components" ||
+           key == "children";
+}
+
+// "Text#1" -> ("Text", 1); "Text" -> ("Text", 0).
+std::pair<std::string_view, size_t> SplitTypeIndex(std::string_view key) {
+    const size_t hash = key.rfind('#');
+    if (hash == std::string_view::npos) return {key, 0};
+    const std::string_view tail = key.substr(hash + 1);
+    size_t index = 0;
+    const auto [end, ec] = std::from_chars(tail.data(), tail.data() + tail.size(), index);
+    if (tail.empty() || ec != std::errc() || end != tail.data() + tail.size()) return {key, 0};
+    return {key.substr(0, hash), index};
+}
+
+ComponentTemplate* NthOfType(ObjectTemplate& target, std::string_view typeName, size_t index) {
+    for (ComponentTemplate& component : target.components) {
+        if (component.type->name != typeName) continue;
+        if (index == 0) return &component;
+        --index;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -46,7 +81,7 @@ PrefabRef TreeParser::ParsePrefab(const nlohmann::json& document) {
         Report("", "expected an object tree");
         return nullptr;
     }
-    std::optional<ObjectTemplate> root = ParseObject(document, "");
+    std::optional<ObjectTemplate> root = ParseObject(document, "", 0);
     if (!root) return nullptr;
     auto tree = std::make_shared<TreeTemplate>();
     tree->file = file_;
@@ -63,21 +98,21 @@ PrefabRef TreeParser::ParseScene(const nlohmann::json& document) {
     auto tree = std::make_shared<TreeTemplate>();
     tree->file = file_;
     for (size_t i = 0; i < roots->size(); ++i) {
-        if (auto root = ParseObject((*roots)[i], Index("", "roots", i))) tree->roots.push_back(std::move(*root));
+        if (auto root = ParseObject((*roots)[i], Index("", "roots", i), 0)) tree->roots.push_back(std::move(*root));
     }
     return tree;
 }
 
-std::optional<ObjectTemplate> TreeParser::ParseObject(const nlohmann::json& node, const std::string& path) {
+std::optional<ObjectTemplate> TreeParser::ParseObject(const nlohmann::json& node, const std::string& path,
+                                                      size_t depth) {
     if (!node.is_object()) {
         Report(path, "expected an object");
         return std::nullopt;
     }
     if (node.contains("prefab")) return ParseInstance(node, path);
+    CheckMembers(node, path, false);
     ObjectTemplate out;
-    ParseCommon(node, path, out);
-    ParseComponents(node, path, out);
-    ParseChildren(node, path, out);
+    ApplyMembers(node, path, depth, out);
     return out;
 }
 
@@ -91,60 +126,139 @@ std::optional<ObjectTemplate> TreeParser::ParseInstance(const nlohmann::json& no
     const std::string& prefabPath = ref.get_ref<const std::string&>();
     std::string why;
     PrefabRef prefab = loader_ ? loader_(prefabPath, why) : nullptr;
-    if (!prefab) {
+    if (!prefab || prefab->roots.empty()) {
         Report(member, why.empty() ? "missing prefab \"" + prefabPath + "\"" : why);
         return std::nullopt;
     }
-    for (const char* key : {"components", "children", "rect"}) {
-        if (node.contains(key)) Report(Member(path, key), "ignored on a prefab instance");
-    }
-    ObjectTemplate out;
-    out.prefab = std::move(prefab);
-    ParseCommon(node, path, out);
-    out.hasName = node.contains("name");
+    CheckMembers(node, path, true);
+    ObjectTemplate out = prefab->roots.front();
+    // Paths in "set" name the prefab's own objects, so they resolve before anything is added.
+    if (const auto set = node.find("set"); set != node.end()) ApplySet(*set, Member(path, "set"), prefabPath, out);
+    ApplyMembers(node, path, 0, out);
     return out;
 }
 
-void TreeParser::ParseCommon(const nlohmann::json& node, const std::string& path, ObjectTemplate& out) {
-    if (auto name = ReadMember<std::string>(node, "name", path)) out.name = std::move(*name);
-    out.active = ReadMember<bool>(node, "active", path);
-    const auto transform = node.find("transform");
-    if (transform == node.end()) return;
-    if (!transform->is_object()) {
-        Report(Member(path, "transform"), "expected an object");
+void TreeParser::CheckMembers(const nlohmann::json& node, const std::string& path, bool instance) const {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        if (IsObjectMember(key) || (instance && (key == "prefab" || key == "set"))) continue;
+        Report(Member(path, key), "unknown member \"" + key + "\"");
+    }
+}
+
+void TreeParser::ApplyMembers(const nlohmann::json& node, const std::string& path, size_t depth,
+                              ObjectTemplate& target) {
+    if (auto name = ReadMember<std::string>(node, "name", path)) target.name = std::move(*name);
+    if (auto active = ReadMember<bool>(node, "active", path)) target.active = active;
+    if (const auto transform = node.find("transform"); transform != node.end()) {
+        if (transform->is_object()) {
+            ParseTransform(*transform, Member(path, "transform"), target.transform);
+        } else {
+            Report(Member(path, "transform"), "expected an object");
+        }
+    }
+    if (const auto rect = node.find("rect"); rect != node.end()) ParseRect(*rect, Member(path, "rect"), depth, target);
+    if (const auto list = node.find("components"); list != node.end()) {
+        ParseComponents(*list, Member(path, "components"), depth, target);
+    }
+    if (const auto list = node.find("children"); list != node.end()) {
+        ParseChildren(*list, Member(path, "children"), depth + 1, target);
+    }
+}
+
+void TreeParser::ApplySet(const nlohmann::json& set, const std::string& path, const std::string& prefabPath,
+                          ObjectTemplate& root) {
+    if (!set.is_object()) {
+        Report(path, "expected an object");
         return;
     }
-    ParseTransform(*transform, Member(path, "transform"), out.transform);
+    struct Target {
+        std::string key;
+        const nlohmann::json* entry;
+        std::vector<size_t> at;
+    };
+    // Every path resolves first, so that a rename in one entry does not change what another names.
+    std::vector<Target> targets;
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        const std::string entryPath = EntryPath(path, it.key());
+        std::optional<std::vector<size_t>> at = TemplatePath::Find(root, it.key());
+        if (!at) {
+            Report(entryPath, "no object \"" + it.key() + "\" in prefab \"" + prefabPath + "\"");
+        } else if (!it->is_object()) {
+            Report(entryPath, "expected an object");
+        } else {
+            targets.push_back(Target{it.key(), &*it, std::move(*at)});
+        }
+    }
+    for (const Target& t : targets) {
+        ObjectTemplate& node = TemplatePath::At(root, t.at);
+        const std::string label = t.at.empty() ? node.name : t.key;
+        ApplyOverride(*t.entry, EntryPath(path, t.key), t.at.size(), label, node);
+    }
+}
+
+void TreeParser::ApplyOverride(const nlohmann::json& entry, const std::string& path, size_t depth,
+                               const std::string& label, ObjectTemplate& target) {
+    // Component fields first, so that "TYPE" names the prefab's component, not one this entry adds.
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (!IsObjectMember(it.key())) PatchComponent(it.key(), *it, Member(path, it.key()), depth, label, target);
+    }
+    ApplyMembers(entry, path, depth, target);
+}
+
+void TreeParser::PatchComponent(const std::string& key, const nlohmann::json& fields, const std::string& path,
+                                size_t depth, const std::string& label, ObjectTemplate& target) {
+    const auto [typeName, index] = SplitTypeIndex(key);
+    ComponentTemplate* component = NthOfType(target, typeName, index);
+    if (!component) {
+        Report(path, "no component " + key + " on \"" + label + "\"");
+        return;
+    }
+    if (!fields.is_object()) {
+        Report(path, "expected an object");
+        return;
+    }
+    CheckFields(*component->type, fields, path, false);
+    if (auto enabled = ReadMember<bool>(fields, "enabled", path)) component->enabled = *enabled;
+    component->layers.push_back(FieldLayer{fields, depth, file_, path});
 }
 
 void TreeParser::ParseTransform(const nlohmann::json& node, const std::string& path, TransformTemplate& out) {
-    out.position = ReadMember<glm::vec3>(node, "position", path);
+    if (auto position = ReadMember<glm::vec3>(node, "position", path)) out.position = position;
     if (auto euler = ReadMember<glm::vec3>(node, "rotation", path)) out.rotation = Transform::FromEulerDegrees(*euler);
-    out.scale = ReadMember<glm::vec3>(node, "scale", path);
+    if (auto scale = ReadMember<glm::vec3>(node, "scale", path)) out.scale = scale;
 }
 
-void TreeParser::ParseComponents(const nlohmann::json& node, const std::string& path, ObjectTemplate& out) {
-    const auto rect = node.find("rect");
-    if (rect != node.end()) {
-        const std::string member = Member(path, "rect");
-        const ComponentType* type = registry_.Find(kRectTypeName);
-        if (!rect->is_object()) {
-            Report(member, "expected an object");
-        } else if (!type) {
-            Report(member, "no component type \"" + std::string(kRectTypeName) + "\" is registered");
-        } else {
-            out.components.push_back(ComponentTemplate{type, true, *rect, member});
-        }
-    }
-    const auto list = node.find("components");
-    if (list == node.end()) return;
-    if (!list->is_array()) {
-        Report(Member(path, "components"), "expected an array");
+void TreeParser::ParseRect(const nlohmann::json& rect, const std::string& path, size_t depth, ObjectTemplate& target) {
+    const ComponentType* type = registry_.Find(kRectTypeName);
+    if (!rect.is_object()) {
+        Report(path, "expected an object");
         return;
     }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const nlohmann::json& item = (*list)[i];
-        const std::string member = Index(path, "components", i);
+    if (!type) {
+        Report(path, "no component type \"" + std::string(kRectTypeName) + "\" is registered");
+        return;
+    }
+    CheckFields(*type, rect, path, false);
+    FieldLayer layer{rect, depth, file_, path};
+    if (ComponentTemplate* existing = NthOfType(target, kRectTypeName, 0)) {
+        existing->layers.push_back(std::move(layer));
+        return;
+    }
+    ComponentTemplate component{type, true, {}};
+    component.layers.push_back(std::move(layer));
+    target.components.insert(target.components.begin(), std::move(component));
+}
+
+void TreeParser::ParseComponents(const nlohmann::json& list, const std::string& path, size_t depth,
+                                 ObjectTemplate& target) {
+    if (!list.is_array()) {
+        Report(path, "expected an array");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& item = list[i];
+        const std::string member = path + "[" + std::to_string(i) + "]";
         if (!item.is_object()) {
             Report(member, "expected an object");
             continue;
@@ -159,21 +273,32 @@ void TreeParser::ParseComponents(const nlohmann::json& node, const std::string& 
             Report(Member(member, "type"), "unknown component type \"" + *typeName + "\"");
             continue;
         }
-        const bool enabled = ReadMember<bool>(item, "enabled", member).value_or(true);
-        out.components.push_back(ComponentTemplate{type, enabled, item, member});
+        CheckFields(*type, item, member, true);
+        ComponentTemplate component{type, ReadMember<bool>(item, "enabled", member).value_or(true), {}};
+        component.layers.push_back(FieldLayer{item, depth, file_, member});
+        target.components.push_back(std::move(component));
     }
 }
 
-void TreeParser::ParseChildren(const nlohmann::json& node, const std::string& path, ObjectTemplate& out) {
-    const auto list = node.find("children");
-    if (list == node.end()) return;
-    if (!list->is_array()) {
-        Report(Member(path, "children"), "expected an array");
+void TreeParser::ParseChildren(const nlohmann::json& list, const std::string& path, size_t depth,
+                               ObjectTemplate& target) {
+    if (!list.is_array()) {
+        Report(path, "expected an array");
         return;
     }
-    out.children.reserve(list->size());
-    for (size_t i = 0; i < list->size(); ++i) {
-        if (auto child = ParseObject((*list)[i], Index(path, "children", i))) out.children.push_back(std::move(*child));
+    target.children.reserve(target.children.size() + list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string member = path + "[" + std::to_string(i) + "]";
+        if (auto child = ParseObject(list[i], member, depth)) target.children.push_back(std::move(*child));
+    }
+}
+
+void TreeParser::CheckFields(const ComponentType& type, const nlohmann::json& fields, const std::string& path,
+                             bool declaration) const {
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "enabled" || (declaration && key == "type") || type.HasField(key)) continue;
+        Report(Member(path, key), "unknown field \"" + key + "\" of " + type.name);
     }
 }
 

@@ -51,6 +51,10 @@ public:
     void StopAllRoutines();
     size_t routineCount() const { return routineCount_; }
 
+    // Called on a fresh copy of a live component (same type, declared fields already copied) to take
+    // over what code added to the original that content cannot say, such as click handlers.
+    virtual void CopyCodeStateFrom(const Component& original) { (void)original; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}

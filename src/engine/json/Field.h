@@ -11,10 +11,19 @@ template <class Owner, class Member>
 struct Field {
     constexpr Field(std::string_view fieldName, Member Owner::*fieldMember) : name(fieldName), member(fieldMember) {}
 
+    // Marks an object reference that content may leave without a target: the content loader binds it
+    // to a descendant of its name when there is one and stays silent when not. The codecs ignore it.
+    constexpr Field Optional() const {
+        Field marked = *this;
+        marked.optional = true;
+        return marked;
+    }
+
     using MemberType = Member;
 
     std::string_view name;
     Member Owner::*member;
+    bool optional = false;
 };
 
 // The fields of a record in declaration order (the order they are written in).

@@ -39,7 +39,7 @@ public:
         return json::Fields(
             json::Field("fog", &R::fog), json::Field("fogColor", &R::fogColor),
             json::Field("fogStartDistance", &R::fogStartDistance), json::Field("fogEndDistance", &R::fogEndDistance),
-            json::Field("ambientLight", &R::ambientLight), json::Field("sun", &R::sun),
+            json::Field("ambientLight", &R::ambientLight), json::Field("sun", &R::sun).Optional(),
             json::Field("sunDirection", &R::sunDirection), json::Field("sunColor", &R::sunColor),
             json::Field("sunIntensity", &R::sunIntensity), json::Field("skybox", &R::skybox),
             json::Field("skyTopColor", &R::skyTopColor), json::Field("skyHorizonColor", &R::skyHorizonColor));

@@ -12,6 +12,7 @@ public:
     UiEvent<> onClick;
 
     void OnPointerClick(const PointerData& data) override;
+    void CopyCodeStateFrom(const Component& original) override;
     // Runs the click handlers as a click would (nothing when not interactable).
     void Click();
 

@@ -37,6 +37,11 @@ void InputField::Awake() {
     Show();
 }
 
+void InputField::CopyCodeStateFrom(const Component& original) {
+    Selectable::CopyCodeStateFrom(original);
+    if (const auto* from = dynamic_cast<const InputField*>(&original)) onValueChanged = from->onValueChanged;
+}
+
 void InputField::SetText(std::string_view text) {
     std::string limited = Limited(text);
     if (limited == text_) return;

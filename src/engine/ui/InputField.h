@@ -27,11 +27,12 @@ public:
     void SetTextWithoutNotify(std::string_view text);
     // What typing the whole text would do: refused (false) while not interactable; cut to the limit.
     bool SetTextAsTyped(std::string_view text);
+    void CopyCodeStateFrom(const Component& original) override;
 
     static constexpr auto Fields() {
         return json::Fields(Selectable::Fields(), json::Field("text", &InputField::text_),
-                            json::Field("textComponent", &InputField::textComponent),
-                            json::Field("placeholder", &InputField::placeholder),
+                            json::Field("textComponent", &InputField::textComponent).Optional(),
+                            json::Field("placeholder", &InputField::placeholder).Optional(),
                             json::Field("characterLimit", &InputField::characterLimit));
     }
 

@@ -2,6 +2,13 @@
 
 namespace engine {
 
+void Selectable::CopyCodeStateFrom(const Component& original) {
+    if (const auto* from = dynamic_cast<const Selectable*>(&original)) {
+        onPointerDown = from->onPointerDown;
+        onPointerUp = from->onPointerUp;
+    }
+}
+
 void Selectable::OnPointerDown(const PointerData&) {
     if (!IsInteractable()) return;
     pressed_ = true;

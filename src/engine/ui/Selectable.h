@@ -23,6 +23,7 @@ public:
 
     void OnPointerDown(const PointerData& data) override;
     void OnPointerUp(const PointerData& data) override;
+    void CopyCodeStateFrom(const Component& original) override;
 
     static constexpr auto Fields() { return json::Fields(json::Field("interactable", &Selectable::interactable)); }
 
