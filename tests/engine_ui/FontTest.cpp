@@ -41,7 +41,7 @@ TEST(Font, ACodePointTheFaceLacksIsShownAsQuestionMark) {
 
 TEST(Font, BytesThatAreNoFontReadAsNoneWithAReason) {
     std::string why;
-    EXPECT_EQ(Font::FromBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, "junk", &why), nullptr);
+    EXPECT_EQ(Font::FromBytes("not a font at all", "junk", &why), nullptr);
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(Font::FromBytes({}, "empty"), nullptr);
 }

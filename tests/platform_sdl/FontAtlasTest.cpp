@@ -53,7 +53,7 @@ TEST(FontAtlas, AFaceWithFixedMetricsHasNoGlyphsAndTheSolidBlockStays) {
     const glm::vec2 solid = FontAtlas::SolidUv();
     const int x = static_cast<int>(solid.x * FontAtlas::kWidth), y = static_cast<int>(solid.y * FontAtlas::kHeight);
     EXPECT_EQ(band[static_cast<size_t>(y) * FontAtlas::kWidth + x], 255);
-    EXPECT_EQ(FontAtlas::EmptyCoverage()[static_cast<size_t>(y) * FontAtlas::kWidth + x], 255);
+    EXPECT_EQ(FontAtlas::EmptyBand(FontStyle::Normal)[static_cast<size_t>(y) * FontAtlas::kWidth + x], 255);
 }
 
 TEST(GlyphQuads, EachGlyphsBitmapSitsAtItsPenScaledToItsSize) {

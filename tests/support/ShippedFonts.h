@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "engine/text/Font.h"
 #include "engine/ui/FontStyle.h"
@@ -19,7 +18,7 @@ inline std::filesystem::path ShippedContent() {
 inline engine::FontRef ReadShippedFont(engine::FontStyle style) {
     const std::filesystem::path file = ShippedContent() / (std::string(engine::UiFonts::PathOf(style)) + ".ttf");
     std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return engine::Font::FromBytes(std::move(bytes), file.string());
 }
 

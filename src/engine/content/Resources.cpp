@@ -180,7 +180,7 @@ FontRef Resources::LoadFont(std::string_view path) {
     FontRef font;
     if (std::optional<std::string> data = ReadFileText(file)) {
         std::string why;
-        font = Font::FromBytes(std::vector<uint8_t>(data->begin(), data->end()), std::string(path), &why);
+        font = Font::FromBytes(std::move(*data), std::string(path), &why);
         if (!font) Log::Error(file + ": " + why);
     } else {
         Log::Error("Resources: no font " + file);

@@ -2,6 +2,9 @@
 
 #include <stb_truetype.h>
 
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -16,15 +19,16 @@ uint64_t PairKey(char32_t left, char32_t right) { return (static_cast<uint64_t>(
 
 std::span<const CodeRange> Font::CodeRanges() { return kRanges; }
 
-std::shared_ptr<const Font> Font::FromBytes(std::vector<uint8_t> ttf, std::string name, std::string* why) {
+std::shared_ptr<const Font> Font::FromBytes(std::string ttf, std::string name, std::string* why) {
     auto fail = [why](const char* reason) {
         if (why) *why = reason;
         return nullptr;
     };
     if (ttf.size() < 12) return fail("not a TrueType font");
+    const auto* data = reinterpret_cast<const unsigned char*>(ttf.data());
     stbtt_fontinfo info;
-    const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
-    if (offset < 0 || stbtt_InitFont(&info, ttf.data(), offset) == 0) return fail("not a TrueType font");
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || stbtt_InitFont(&info, data, offset) == 0) return fail("not a TrueType font");
 
     std::shared_ptr<Font> font(new Font());
     const float scale = stbtt_ScaleForMappingEmToPixels(&info, kBakeSize);

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -35,14 +34,14 @@ public:
     static std::span<const CodeRange> CodeRanges();
 
     // None, with the reason in why, when the bytes are no TrueType font or it has no '?'.
-    static std::shared_ptr<const Font> FromBytes(std::vector<uint8_t> ttf, std::string name,
-                                                 std::string* why = nullptr);
+    // The bytes are kept (a whole-file read moves in without a copy).
+    static std::shared_ptr<const Font> FromBytes(std::string ttf, std::string name, std::string* why = nullptr);
     // Fixed metrics for when no font could be read: text still lays out, a renderer has nothing to draw.
     static std::shared_ptr<const Font> Fixed();
 
     const std::string& name() const { return name_; }
     // The TrueType file; empty for fixed metrics.
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    std::span<const uint8_t> bytes() const { return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}; }
     bool fixed() const { return bytes_.empty(); }
 
     bool HasGlyph(char32_t codepoint) const { return fixed() || glyphs_.contains(codepoint); }
@@ -61,7 +60,7 @@ private:
     Font() = default;
 
     std::string name_;
-    std::vector<uint8_t> bytes_;
+    std::string bytes_;
     std::unordered_map<char32_t, GlyphMetrics> glyphs_;
     std::unordered_map<uint64_t, float> kerning_;  // non-zero pairs only, left in the high half
     GlyphMetrics missing_;

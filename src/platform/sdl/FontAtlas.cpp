@@ -8,10 +8,12 @@
 
 namespace platform::sdl {
 
-std::vector<uint8_t> FontAtlas::EmptyCoverage() {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0);
-    for (int y = kBandRows - kSolidBlock; y < kBandRows; ++y) {
-        std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(y) * kWidth, kSolidBlock, uint8_t{255});
+std::vector<uint8_t> FontAtlas::EmptyBand(engine::FontStyle face) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * kBandRows, 0);
+    if (Band(face) == 0) {
+        for (int y = kBandRows - kSolidBlock; y < kBandRows; ++y) {
+            std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(y) * kWidth, kSolidBlock, uint8_t{255});
+        }
     }
     return pixels;
 }
@@ -20,18 +22,13 @@ bool FontAtlas::Bake(engine::FontStyle face, const engine::FontRef& font, std::v
     BandGlyphs& band = bands_[Band(face)];
     band.font = font;
     band.glyphs.clear();
-    bandPixels.assign(static_cast<size_t>(kWidth) * kBandRows, 0);
-    if (Band(face) == 0) {
-        for (int y = kBandRows - kSolidBlock; y < kBandRows; ++y) {
-            std::fill_n(bandPixels.begin() + static_cast<ptrdiff_t>(y) * kWidth, kSolidBlock, uint8_t{255});
-        }
-    }
+    bandPixels = EmptyBand(face);
     if (!font || font->fixed()) {
         engine::Log::Warning(fmt::format("font: no font file for {} text, its glyphs are not drawn",
                                          face == engine::FontStyle::Bold ? "bold" : "normal"));
         return false;
     }
-    const std::vector<uint8_t>& ttf = font->bytes();
+    const std::span<const uint8_t> ttf = font->bytes();
     stbtt_fontinfo info;
     const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
     if (offset < 0 || stbtt_InitFont(&info, ttf.data(), offset) == 0) {

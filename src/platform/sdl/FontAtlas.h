@@ -32,8 +32,8 @@ public:
     // colours sample it, so they share the atlas's draws.
     static constexpr int kSolidBlock = 4;
 
-    // The whole atlas before any face is baked: empty bands and the solid block.
-    static std::vector<uint8_t> EmptyCoverage();
+    // A face's band (kWidth x kBandRows coverage) before it is baked: empty but for the solid block.
+    static std::vector<uint8_t> EmptyBand(engine::FontStyle face);
     // Where the solid block's texels are, away from its edges so bilinear samples stay inside.
     static glm::vec2 SolidUv() {
         return {kSolidBlock * 0.5f / kWidth, (kBandRows - kSolidBlock * 0.5f) / static_cast<float>(kHeight)};

@@ -45,12 +45,15 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& te
     r->program_ = ShaderProgram::Create(gl, "ui", shaders::kUiVertex, shaders::kUiFragment, {});
     if (!r->program_) return nullptr;
 
-    const std::vector<uint8_t> rgba = WhiteWithCoverage(FontAtlas::EmptyCoverage());
     gl.GenTextures(1, &r->atlasTexture_);
     gl.BindTexture(GL_TEXTURE_2D, r->atlasTexture_);
-    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rgba.data());
+                  nullptr);
+    // A band at a time, so that no copy of the whole atlas is ever held.
+    for (size_t i = 0; i < engine::kFontStyleCount; ++i) {
+        const auto face = static_cast<engine::FontStyle>(i);
+        r->UploadBand(face, FontAtlas::EmptyBand(face));
+    }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -124,12 +127,16 @@ void UiRenderer::UpdateAtlas(const engine::UiDrawList& list) {
         if (!font || font == atlas_.fontOf(face)) continue;
         std::vector<uint8_t> band;
         atlas_.Bake(face, font, band);
-        const std::vector<uint8_t> rgba = WhiteWithCoverage(band);
-        gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
-        gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, FontAtlas::BandTop(face), FontAtlas::kWidth, FontAtlas::kBandRows,
-                          GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        UploadBand(face, band);
     }
+}
+
+void UiRenderer::UploadBand(engine::FontStyle face, const std::vector<uint8_t>& coverage) {
+    const std::vector<uint8_t> rgba = WhiteWithCoverage(coverage);
+    gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, FontAtlas::BandTop(face), FontAtlas::kWidth, FontAtlas::kBandRows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rgba.data());
 }
 
 void UiRenderer::PushQuads(glm::vec2 offset, const engine::Color& colour) {

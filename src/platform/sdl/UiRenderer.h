@@ -48,6 +48,7 @@ private:
     };
     // Bakes the faces whose fonts are new to the atlas and uploads their bands.
     void UpdateAtlas(const engine::UiDrawList& list);
+    void UploadBand(engine::FontStyle face, const std::vector<uint8_t>& coverage);
     void AddQuad(const engine::UiDrawItem& item);
     void AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs);
     void AddWorldText(const engine::WorldTextItem& item, std::span<const engine::TextGlyph> glyphs, glm::vec3 right,
