@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/scene3d/Camera.h"
@@ -94,19 +95,20 @@ double Percentile(std::vector<double> v, double q) {
     return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
-// The engine systems and the benchmark scene every game-side run uses.
+// The engine systems (with the game's content, for its fonts) and the benchmark scene every game-side
+// run uses.
 void SetUpScene(engine::Engine& engine) {
     engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
+    engine::Resources::Install(engine, HR_CONTENT_DIR);
     engine.AddSystem<engine::UiSystem>();
     BuildScene(engine);
 }
 
-// The game backend's window, offscreen, with the shipped font.
+// The game backend's window, offscreen.
 platform::sdl::SdlBackendOptions BenchOptions() {
     platform::sdl::SdlBackendOptions options;
     options.windowSize = kWindow;
     options.offscreen = true;
-    options.fontFile = HR_FONT_FILE;
     return options;
 }
 

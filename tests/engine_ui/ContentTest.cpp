@@ -41,6 +41,16 @@ constexpr const char* kBadAlignment = R"({
   "components": [ { "type": "Text", "text": "kept", "alignment": "Middle" } ]
 })";
 
+constexpr const char* kStyled = R"({
+  "name": "Styled", "rect": { "sizeDelta": [300, 120] },
+  "components": [
+    { "type": "Image", "sprite": "Pictures/dot", "imageType": "Sliced", "border": [1, 2, 3, 4],
+      "borderScale": 0.5, "fillCenter": false },
+    { "type": "Text", "text": "Score", "fontStyle": "Bold", "lineSpacing": 1.25,
+      "horizontalOverflow": "Overflow", "verticalOverflow": "Ellipsis", "bestFit": true,
+      "minFontSize": 20, "maxFontSize": 80, "outlineColor": [0, 0, 0, 1], "outlineWidth": 3 } ]
+})";
+
 class UiContentTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -52,6 +62,7 @@ protected:
         std::filesystem::create_directories(root_ / "Pictures");
         std::ofstream(root_ / "UI/Panel.prefab") << kPanel;
         std::ofstream(root_ / "UI/Bad.prefab") << kBadAlignment;
+        std::ofstream(root_ / "UI/Styled.prefab") << kStyled;
         const unsigned char pixels[2 * 1 * 4] = {255, 255, 255, 255, 0, 0, 0, 255};
         ASSERT_NE(stbi_write_png((root_ / "Pictures/dot.png").c_str(), 2, 1, 4, pixels, 8), 0);
         resources_ = &Resources::Install(engine, root_);
@@ -93,6 +104,36 @@ TEST_F(UiContentTest, WidgetsReadTheirFieldsFromContent) {
     // The loaded panel routes like one built in code: the input field takes a press at its centre.
     Click(Center(*panel->Find("Input")));
     EXPECT_EQ(ui.focusedInput(), field);
+}
+
+TEST_F(UiContentTest, SlicedImagesAndTextStylesReadFromContent) {
+    Object* styled = resources_->Instantiate("UI/Styled", canvas);
+    ASSERT_NE(styled, nullptr);
+    auto* image = styled->GetComponent<Image>();
+    EXPECT_EQ(image->imageType, ImageType::Sliced);
+    EXPECT_EQ(image->border, glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(image->borderScale, 0.5f);
+    EXPECT_FALSE(image->fillCenter);
+    auto* text = styled->GetComponent<Text>();
+    EXPECT_EQ(text->fontStyle, FontStyle::Bold);
+    EXPECT_EQ(text->lineSpacing, 1.25f);
+    EXPECT_EQ(text->horizontalOverflow, HorizontalOverflow::Overflow);
+    EXPECT_EQ(text->verticalOverflow, VerticalOverflow::Ellipsis);
+    EXPECT_TRUE(text->bestFit);
+    EXPECT_EQ(text->minFontSize, 20);
+    EXPECT_EQ(text->maxFontSize, 80);
+    EXPECT_EQ(text->outlineColor, Color::Black());
+    EXPECT_EQ(text->outlineWidth, 3.0f);
+
+    // Content without the new fields keeps the look it had: simple pictures, wrapped normal text.
+    Object* panel = resources_->Instantiate("UI/Panel", canvas);
+    EXPECT_EQ(panel->Find("Bar")->GetComponent<Image>()->imageType, ImageType::Simple);
+    const Text* plain = panel->Find("Input/Text")->GetComponent<Text>();
+    EXPECT_EQ(plain->fontStyle, FontStyle::Normal);
+    EXPECT_EQ(plain->horizontalOverflow, HorizontalOverflow::Wrap);
+    EXPECT_EQ(plain->verticalOverflow, VerticalOverflow::Overflow);
+    EXPECT_FALSE(plain->bestFit);
+    EXPECT_EQ(plain->outlineWidth, 0.0f);
 }
 
 TEST_F(UiContentTest, AnUnknownEnumNameIsReportedWithItsMember) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/content/Resources.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMesh3D.h"
+#include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiDrawList.h"
+#include "support/ShippedFonts.h"
 
 namespace engine::test {
 namespace {
@@ -82,6 +86,167 @@ TEST_F(UiFixture, ItemsComeInDrawOrderWithScaledText) {
     EXPECT_EQ(list.items[1].color, Color::Red());
 }
 
+TEST_F(UiFixture, TextItemsCarryTheirGlyphsWhereTheScreenShowsThem) {
+    Resources::Install(engine, ShippedContent());
+    input.SetScreenSize({540, 960});
+    auto* text = Element(canvas, "Label", {100, 50}, {300, 60})->AddComponent<Text>();
+    text->text = "Level 3";
+    text->fontSize = 40;
+    text->fontStyle = FontStyle::Bold;
+    text->alignment = TextAnchor::MiddleCenter;
+
+    UiDrawList list;
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    const UiDrawItem& item = list.items[0];
+    EXPECT_EQ(item.rect, (UiRect{245, 440, 150, 30}));
+    // The layout of the label at its screen size, moved to its screen place.
+    TextSettings settings = text->Settings(0.5f);
+    const LaidOutText laid = TextLayout::Layout(*ShippedFont(FontStyle::Bold), "Level 3", {150, 30}, settings);
+    const auto glyphs = list.GlyphsOf(item);
+    ASSERT_EQ(glyphs.size(), 7u);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        EXPECT_EQ(glyphs[i].codepoint, laid.glyphs[i].codepoint);
+        EXPECT_EQ(glyphs[i].pen, laid.glyphs[i].pen + glm::vec2(245, 440));
+        EXPECT_EQ(glyphs[i].size, 20.0f);
+        EXPECT_EQ(glyphs[i].face, FontStyle::Bold);
+    }
+    EXPECT_FALSE(list.FontOf(FontStyle::Bold)->fixed());
+    // Only the faces used are loaded.
+    EXPECT_EQ(list.FontOf(FontStyle::Normal), nullptr);
+}
+
+TEST_F(UiFixture, OutlineIsRecordedInScreenPixels) {
+    input.SetScreenSize({540, 960});
+    auto* text = Element(canvas, "Score", {0, 0}, {300, 60})->AddComponent<Text>();
+    text->text = "120";
+    text->outlineWidth = 4.0f;
+    text->outlineColor = Color::Black();
+    auto* plain = Element(canvas, "Plain", {0, 100}, {300, 60})->AddComponent<Text>();
+    plain->text = "7";
+    plain->outlineColor = Color::Red();  // no width: no outline
+
+    UiDrawList list;
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[0].outlineWidth, 2.0f);
+    EXPECT_EQ(list.items[0].outlineColor, Color::Black());
+    EXPECT_EQ(list.items[1].outlineWidth, 0.0f);
+
+    // An outline alone still draws.
+    text->color = Color::Clear();
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.TextOf(list.items[0]), "120");
+}
+
+TEST_F(UiFixture, AStaticLabelIsLaidOutOnceEvenWhenItMoves) {
+    Resources::Install(engine, ShippedContent());
+    Object* label = Element(canvas, "Label", {0, 0}, {300, 60});
+    auto* text = label->AddComponent<Text>();
+    text->text = "Level 3";
+    UiDrawList list;
+    ui.BuildDrawList(engine, list);
+    const glm::vec2 pen = list.GlyphsOf(list.items[0])[0].pen;
+    ui.BuildDrawList(engine, list);
+    label->GetComponent<RectTransform>()->anchoredPosition = {10, -20};
+    ui.BuildDrawList(engine, list);
+    EXPECT_EQ(text->layoutCount(), 1);
+    EXPECT_EQ(list.GlyphsOf(list.items[0])[0].pen, pen + glm::vec2(10, 20) * ui.viewport(engine).scale);
+    text->text = "Level 4";
+    ui.BuildDrawList(engine, list);
+    EXPECT_EQ(text->layoutCount(), 2);
+}
+
+PictureRef Picture100x50() {
+    auto p = std::make_shared<Picture>();
+    p->width = 100;
+    p->height = 50;
+    p->rgba.assign(100 * 50 * 4, 255);
+    return p;
+}
+
+TEST_F(UiFixture, SlicedImageIsNineQuadsOfItsPicture) {
+    input.SetScreenSize({540, 960});  // half the canvas: borderScale 2 shows one screen pixel per texel
+    Object* o = engine.scene().CreateObject("Panel", canvas);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+    rect->sizeDelta = {400, 200};
+    auto* image = o->AddComponent<Image>();
+    image->sprite = Picture100x50();
+    image->imageType = ImageType::Sliced;
+    image->border = {10, 5, 20, 15};
+    image->borderScale = 2.0f;
+    image->color = Color::Red();
+
+    UiDrawList list;
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 9u);
+    EXPECT_EQ(list.items[0].rect, (UiRect{0, 0, 10, 15}));  // top-left corner at its size
+    EXPECT_EQ(list.items[4].rect, (UiRect{10, 15, 170, 80}));  // the centre stretched
+    EXPECT_EQ(list.items[8].rect, (UiRect{180, 95, 20, 5}));  // bottom-right
+    for (const UiDrawItem& item : list.items) {
+        EXPECT_EQ(item.picture, image->sprite);
+        EXPECT_EQ(item.color, Color::Red());
+        EXPECT_EQ(item.fillAmount, 1.0f);
+    }
+
+    image->fillCenter = false;
+    ui.BuildDrawList(engine, list);
+    EXPECT_EQ(list.items.size(), 8u);
+
+    // A growing bar: a horizontal fill keeps the slices left of the filled edge.
+    image->fillCenter = true;
+    image->SetFillAmount(0.5f);
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 6u);
+    EXPECT_EQ(list.items[1].rect, (UiRect{10, 0, 90, 15}));
+
+    // A radial fill draws it as simple.
+    image->fillMethod = FillMethod::Radial360;
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].rect, (UiRect{0, 0, 200, 100}));
+    EXPECT_EQ(list.items[0].fillAmount, 0.5f);
+
+    // Without a picture there is nothing to slice: a plain quad.
+    image->fillMethod = FillMethod::Horizontal;
+    image->SetFillAmount(1.0f);
+    image->sprite = nullptr;
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].uv, (UiRect{0, 0, 1, 1}));
+}
+
+// A widget of its own: a bar drawn as two quads, the draw-list builder knowing nothing of it.
+class TwoTone : public Graphic {
+public:
+    ENGINE_COMPONENT(TwoTone)
+
+    void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override {
+        UiRect rect = context.screenRect();
+        rect.width *= 0.5f;
+        out.items.push_back({UiDrawItem::Kind::Quad, rect, Color::Red()});
+        rect.x += rect.width;
+        out.items.push_back({UiDrawItem::Kind::Quad, rect, color});
+    }
+};
+
+TEST_F(UiFixture, AGraphicAppendsItsOwnItemsInDrawOrder) {
+    ImageElement(canvas, "Under")->GetComponent<Image>()->color = Color::Black();
+    Element(canvas, "Bar", {0, 0}, {200, 100})->AddComponent<TwoTone>()->color = Color::White();
+    UiDrawList list;
+    ui.BuildDrawList(engine, list);
+    ASSERT_EQ(list.items.size(), 3u);
+    EXPECT_EQ(list.items[0].color, Color::Black());
+    EXPECT_EQ(list.items[1].rect, (UiRect{440, 910, 100, 100}));
+    EXPECT_EQ(list.items[1].color, Color::Red());
+    EXPECT_EQ(list.items[2].rect, (UiRect{540, 910, 100, 100}));
+    EXPECT_EQ(list.items[2].color, Color::White());
+    // It takes pointer input like any graphic.
+    EXPECT_NE(dynamic_cast<TwoTone*>(ui.Raycast(engine, {500, 950})), nullptr);
+}
+
 TEST_F(UiFixture, TextMeshesAreListedAtTheirWorldPosition) {
     Object* money = engine.scene().CreateObject("Money");
     money->transform().SetLocalPosition({1, 2, 3});
@@ -93,6 +258,12 @@ TEST_F(UiFixture, TextMeshesAreListedAtTheirWorldPosition) {
     ASSERT_EQ(list.worldTexts.size(), 1u);
     EXPECT_EQ(list.worldTexts[0].position, glm::vec3(1, 2, 3));
     EXPECT_EQ(list.TextOf(list.worldTexts[0]), "120");
+    // Laid out around the position: centred on it, one line characterSize world units high.
+    const auto glyphs = list.GlyphsOf(list.worldTexts[0]);
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_LT(glyphs[0].pen.x, 0.0f);
+    EXPECT_NEAR(glyphs[0].pen.x, -(glyphs[2].pen.x + Font::Fixed()->glyph(U'0').advance), 1e-3f);
+    EXPECT_NEAR(list.worldTexts[0].worldPerPixel * Font::Fixed()->lineHeight(), mesh->characterSize * 1.0f, 1e-4f);
 }
 
 // Draws a label in OnGUI, and tries to in Update (which must not count).

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "TestFont.h"
+#include "support/ShippedFonts.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/scene3d/Camera.h"
@@ -23,15 +24,15 @@ struct Rgba {
     int r, g, b, a;
 };
 
-// An engine with a small screen (a quarter of the canvas reference size) rendered offscreen. One GL
-// context serves all tests of the binary.
+// An engine with a small screen (a quarter of the canvas reference size) and the game's content (its
+// fonts), rendered offscreen. One GL context serves all tests of the binary.
 class RenderFixture : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 kScreen{270, 480};
 
     static SdlOffscreenRenderer* Renderer() {
         static std::unique_ptr<SdlOffscreenRenderer> renderer = [] {
-            auto r = std::make_unique<SdlOffscreenRenderer>(ShippedFontPath());
+            auto r = std::make_unique<SdlOffscreenRenderer>();
             engine::Engine probe;
             return r->Attach(probe) ? std::move(r) : nullptr;
         }();
@@ -40,6 +41,7 @@ protected:
 
     RenderFixture() : input(engine.AddSystem<engine::Input>()), ui(engine.AddSystem<engine::UiSystem>()) {
         input.SetScreenSize(kScreen);
+        engine::Resources::Install(engine, ShippedContent());
         engine::InstallScene3d(engine);
     }
 

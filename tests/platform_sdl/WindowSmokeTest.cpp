@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <string>
 
-#include "TestFont.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
@@ -82,7 +81,6 @@ TEST(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
 
     SdlBackendOptions options;
     options.windowSize = {270, 480};
-    options.fontFile = ShippedFontPath();
     SdlBackend backend(options);
     ASSERT_TRUE(backend.Attach(engine));
     EXPECT_EQ(input.screenSize(), glm::ivec2(270, 480));

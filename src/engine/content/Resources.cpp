@@ -52,6 +52,7 @@ void Resources::ClearCache() {
     scenes_.clear();
     pictures_.clear();
     sounds_.clear();
+    fonts_.clear();
 }
 
 std::string Resources::FileName(std::string_view path, std::string_view extension) const {
@@ -170,6 +171,22 @@ SoundRef Resources::LoadSound(std::string_view path) {
     auto ref = std::make_shared<const SoundClip>(std::move(*clip));
     sounds_.emplace(std::string(path), ref);
     return ref;
+}
+
+FontRef Resources::LoadFont(std::string_view path) {
+    if (auto it = fonts_.find(path); it != fonts_.end()) return it->second;
+    if (!CheckPath(path, "font")) return nullptr;
+    const std::string file = FileName(path, ".ttf");
+    FontRef font;
+    if (std::optional<std::string> data = ReadFileText(file)) {
+        std::string why;
+        font = Font::FromBytes(std::move(*data), std::string(path), &why);
+        if (!font) Log::Error(file + ": " + why);
+    } else {
+        Log::Error("Resources: no font " + file);
+    }
+    fonts_.emplace(std::string(path), font);
+    return font;
 }
 
 Object* Resources::Instantiate(std::string_view prefabPath, Object* parent) {

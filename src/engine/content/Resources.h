@@ -12,6 +12,7 @@
 #include "engine/core/Picture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SoundClip.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class Object;
 
 // Loads resources by path below a content root (default "content/"). A resource path has no extension;
 // the call says the kind. Missing or refused paths load as none with a log line, never a crash.
-// Prefabs, scenes, pictures and sounds are cached. Scene names map to "Scenes/NAME.scene".
+// Prefabs, scenes, pictures, sounds and fonts are cached. Scene names map to "Scenes/NAME.scene".
 class Resources : public FrameSystem, public SceneSource {
 public:
     explicit Resources(Scene& scene, std::filesystem::path root = "content");
@@ -41,6 +42,8 @@ public:
     std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
     PictureRef LoadPicture(std::string_view path);  // PATH.png, then PATH.jpg
     SoundRef LoadSound(std::string_view path);  // PATH.wav
+    // PATH.ttf; a missing or broken font logs one error and stays none until the cache is cleared.
+    FontRef LoadFont(std::string_view path);
 
     // A copy of a prefab, a parsed template or a live object tree, as the last child of parent (or the
     // last root of the scene). The copy keeps the template's name; its components wake once the whole
@@ -74,6 +77,7 @@ private:
     std::map<std::string, PrefabRef, std::less<>> scenes_;
     std::map<std::string, PictureRef, std::less<>> pictures_;
     std::map<std::string, SoundRef, std::less<>> sounds_;
+    std::map<std::string, FontRef, std::less<>> fonts_;  // misses too, as none
     std::set<std::string, std::less<>> loading_;  // prefabs being parsed, against self-inclusion
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec4.hpp>
+
 #include "engine/core/Picture.h"
 #include "engine/json/Field.h"
 #include "engine/ui/Graphic.h"
@@ -7,6 +9,9 @@
 namespace engine {
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Simple stretches the picture over the rectangle; Sliced keeps its border at size (rounded panels,
+// buttons, frames) and stretches the rest.
+enum class ImageType { Simple, Sliced };
 
 }  // namespace engine
 
@@ -23,16 +28,38 @@ struct Codec<engine::FillMethod> {
     }
 };
 
+template <>
+struct Codec<engine::ImageType> {
+    static constexpr std::array<std::string_view, 2> kNames = {"Simple", "Sliced"};
+    static bool Read(const nlohmann::json& in, engine::ImageType& out, ReadContext& ctx) {
+        return NamedEnumCodec<engine::ImageType, 2>::Read(kNames, in, out, ctx);
+    }
+    static void Write(engine::ImageType value, Writer& out) {
+        NamedEnumCodec<engine::ImageType, 2>::Write(kNames, value, out);
+    }
+};
+
 }  // namespace engine::json
 
 namespace engine {
 
+struct UiDrawItem;
+
 // A picture (or, without one, a plain quad) tinted by color, showing fillAmount of itself.
+//
+// A sliced image (imageType "Sliced", with a picture) keeps border ([left, bottom, right, top] in
+// picture pixels, each shown as borderScale canvas units) at its size and stretches the edges and
+// the centre; fillCenter false leaves the centre out (a frame). Horizontal and vertical fills cut
+// the slices to the filled part; a radial fill draws the image as simple.
 class Image : public Graphic {
 public:
     ENGINE_COMPONENT(Image)
 
     PictureRef sprite;
+    ImageType imageType = ImageType::Simple;
+    glm::vec4 border{0.0f};
+    float borderScale = 1.0f;
+    bool fillCenter = true;
     FillMethod fillMethod = FillMethod::Horizontal;
     // Where the fill starts: Horizontal left (0) or right (1); Vertical bottom (0) or top (1);
     // Radial360 bottom (0), right (1), top (2) or left (3).
@@ -43,14 +70,20 @@ public:
     // Limited to 0..1; not-a-number reads as 0.
     void SetFillAmount(float amount);
 
+    void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override;
+
     static constexpr auto Fields() {
         return json::Fields(
-            Graphic::Fields(), json::Field("sprite", &Image::sprite), json::Field("fillMethod", &Image::fillMethod),
+            Graphic::Fields(), json::Field("sprite", &Image::sprite), json::Field("imageType", &Image::imageType),
+            json::Field("border", &Image::border), json::Field("borderScale", &Image::borderScale),
+            json::Field("fillCenter", &Image::fillCenter), json::Field("fillMethod", &Image::fillMethod),
             json::Field("fillAmount", &Image::fillAmount_), json::Field("fillOrigin", &Image::fillOrigin),
             json::Field("fillClockwise", &Image::fillClockwise));
     }
 
 private:
+    void AppendSliced(const UiDrawContext& context, const UiDrawItem& base, float amount, UiDrawList& out) const;
+
     float fillAmount_ = 1.0f;
 };
 

@@ -1,14 +1,32 @@
 #pragma once
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/json/Field.h"
+#include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextLayoutCache.h"
+#include "engine/ui/TextOverflow.h"
 
 namespace engine {
 
 // A UTF-8 text label drawn in its rectangle. Labels do not take pointer input unless asked, so the
 // caption of a button never takes the button's press.
+//
+// Sizes are in the label's own units (canvas units at scale 1):
+// - fontSize: one em; fontStyle: "Normal" or "Bold" (DejaVu Sans, Fonts/DejaVuSans[-Bold]);
+// - alignment: where the lines sit in the rectangle; lineSpacing: baseline to baseline, in the
+//   font's line heights;
+// - horizontalOverflow: "Wrap" (at spaces, the default) or "Overflow" (one line per paragraph);
+// - verticalOverflow: "Overflow" (lines run past the bottom, the default), "Truncate" (lines that
+//   do not fit are left out) or "Ellipsis" (as Truncate, and the last line shown, or any line
+//   shown that is too wide, ends in "…");
+// - bestFit: the largest whole size from minFontSize to maxFontSize at which the text fits its
+//   rectangle (wrapped when it wraps), instead of fontSize;
+// - outlineColor, outlineWidth: an outline around the glyphs (0: none), for numbers over the 3D view.
 class Text : public Graphic {
 public:
     ENGINE_COMPONENT(Text)
@@ -20,12 +38,43 @@ public:
 
     std::string text;
     int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1.0f;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
+    bool bestFit = false;
+    int minFontSize = 10;
+    int maxFontSize = 40;
+    Color outlineColor = Color{0.1f, 0.1f, 0.15f, 1.0f};
+    float outlineWidth = 0.0f;
+
+    // The layout settings for pixelsPerUnit screen pixels per unit of the label.
+    TextSettings Settings(float pixelsPerUnit = 1.0f) const;
+    // The width of the text on one line per paragraph, and its height when wrapped at width, in the
+    // label's units at fontSize (measured with the current engine's fonts).
+    float PreferredWidth() const;
+    float PreferredHeight(float width) const;
+
+    void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override;
+    // Layouts made for drawing so far; a label that does not change is laid out once.
+    int layoutCount() const { return layout_.layoutCount(); }
 
     static constexpr auto Fields() {
-        return json::Fields(Graphic::Fields(), json::Field("text", &Text::text),
-                            json::Field("fontSize", &Text::fontSize), json::Field("alignment", &Text::alignment));
+        return json::Fields(
+            Graphic::Fields(), json::Field("text", &Text::text), json::Field("fontSize", &Text::fontSize),
+            json::Field("fontStyle", &Text::fontStyle), json::Field("alignment", &Text::alignment),
+            json::Field("lineSpacing", &Text::lineSpacing),
+            json::Field("horizontalOverflow", &Text::horizontalOverflow),
+            json::Field("verticalOverflow", &Text::verticalOverflow), json::Field("bestFit", &Text::bestFit),
+            json::Field("minFontSize", &Text::minFontSize), json::Field("maxFontSize", &Text::maxFontSize),
+            json::Field("outlineColor", &Text::outlineColor), json::Field("outlineWidth", &Text::outlineWidth));
     }
+
+private:
+    glm::vec2 Measured(float maxWidth) const;
+
+    TextLayoutCache layout_;
 };
 
 }  // namespace engine

@@ -4,9 +4,14 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
+#include "engine/ui/FontStyle.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayoutCache.h"
 
 namespace engine {
+
+class UiDrawList;
+class UiFonts;
 
 // A text label on a scene object, drawn at the object's world position facing the camera. One line
 // is characterSize world units high at scale 1; fontSize is the raster size of its glyphs in pixels.
@@ -19,12 +24,20 @@ public:
     float characterSize = 1.0f;
     Color color = Color::White();
     TextAnchor anchor = TextAnchor::MiddleCenter;
+    FontStyle fontStyle = FontStyle::Normal;
+
+    // Appends the label, laid out around its object's position, to the draw list.
+    void AppendDrawItem(UiFonts& fonts, UiDrawList& out);
 
     static constexpr auto Fields() {
         return json::Fields(json::Field("text", &TextMesh3D::text), json::Field("fontSize", &TextMesh3D::fontSize),
                             json::Field("characterSize", &TextMesh3D::characterSize),
-                            json::Field("color", &TextMesh3D::color), json::Field("anchor", &TextMesh3D::anchor));
+                            json::Field("color", &TextMesh3D::color), json::Field("anchor", &TextMesh3D::anchor),
+                            json::Field("fontStyle", &TextMesh3D::fontStyle));
     }
+
+private:
+    TextLayoutCache layout_;
 };
 
 }  // namespace engine

@@ -1,16 +1,21 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Picture.h"
+#include "engine/text/Font.h"
+#include "engine/ui/FontStyle.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextGlyph.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -33,14 +38,20 @@ struct UiDrawItem {
     int fillOrigin = 0;
     bool fillClockwise = true;
 
-    // Text: a run of the list's text buffer, its size in pixels and its place in rect.
+    // Text: the label's rect, its text (a run of the list's text buffer), its glyphs as laid out (a
+    // run of the list's glyphs, pens in screen pixels), one em in pixels, and an outline drawn under
+    // the glyphs in outlineColor, outlineWidth pixels wide (0: none).
     size_t textOffset = 0;
     size_t textLength = 0;
+    size_t glyphOffset = 0;
+    size_t glyphCount = 0;
     float fontSize = 0.0f;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;
 };
 
-// A 3D text label to draw facing the camera at a world position.
+// A 3D text label to draw facing the camera at a world position. Its glyphs are laid out around the
+// position in text pixels (y down), each worldPerPixel world units at scale 1.
 struct WorldTextItem {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -48,36 +59,63 @@ struct WorldTextItem {
     Color color = Color::White();
     size_t textOffset = 0;
     size_t textLength = 0;
-    int fontSize = 0;
-    float characterSize = 1.0f;
-    TextAnchor anchor = TextAnchor::MiddleCenter;
+    size_t glyphOffset = 0;
+    size_t glyphCount = 0;
+    float fontSize = 0.0f;  // text pixels of one em
+    float worldPerPixel = 0.0f;
 };
 
 // What the UI draws in one frame: canvas items bottom to top (immediate-mode labels last, on top)
-// and the 3D labels. Texts live in one buffer so that a frame allocates nothing once warmed up.
+// and the 3D labels. Texts and glyphs live in shared buffers so that a frame allocates nothing once
+// warmed up. fonts holds the face each glyph names (none or fixed metrics: nothing to draw).
 class UiDrawList {
 public:
     std::vector<UiDrawItem> items;
     std::vector<WorldTextItem> worldTexts;
+    std::array<FontRef, kFontStyleCount> fonts;
 
     void Clear() {
         items.clear();
         worldTexts.clear();
         text_.clear();
+        glyphs_.clear();
+        fonts = {};
     }
     std::string_view TextOf(const UiDrawItem& item) const { return Run(item.textOffset, item.textLength); }
     std::string_view TextOf(const WorldTextItem& item) const { return Run(item.textOffset, item.textLength); }
+    std::span<const TextGlyph> GlyphsOf(const UiDrawItem& item) const {
+        return GlyphRun(item.glyphOffset, item.glyphCount);
+    }
+    std::span<const TextGlyph> GlyphsOf(const WorldTextItem& item) const {
+        return GlyphRun(item.glyphOffset, item.glyphCount);
+    }
+    const FontRef& FontOf(FontStyle face) const { return fonts[static_cast<size_t>(face) % kFontStyleCount]; }
+
     // Appends a text to the buffer; returns its offset.
     size_t AddText(std::string_view text) {
         const size_t offset = text_.size();
         text_.append(text);
         return offset;
     }
+    // Appends glyphs moved by offset; returns the offset of the first.
+    size_t AddGlyphs(std::span<const TextGlyph> glyphs, glm::vec2 offset) {
+        const size_t first = glyphs_.size();
+        for (TextGlyph g : glyphs) {
+            g.pen += offset;
+            glyphs_.push_back(g);
+        }
+        return first;
+    }
 
 private:
     std::string_view Run(size_t offset, size_t length) const { return std::string_view(text_).substr(offset, length); }
+    std::span<const TextGlyph> GlyphRun(size_t offset, size_t count) const {
+        return offset + count <= glyphs_.size() ? std::span<const TextGlyph>(glyphs_).subspan(offset, count)
+                                                : std::span<const TextGlyph>();
+    }
 
     std::string text_;
+    std::vector<TextGlyph> glyphs_;
 };
 
 }  // namespace engine

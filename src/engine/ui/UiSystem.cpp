@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMesh3D.h"
+#include "engine/ui/UiDrawContext.h"
 
 namespace engine {
 
@@ -30,27 +31,6 @@ Component* FindHandler(Object* object) {
         if (found) return found;
     }
     return nullptr;
-}
-
-// Horizontal and vertical fills cut the quad and its picture area; radial fills are the renderer's.
-void CutFill(UiDrawItem& item, FillMethod method, int origin, float amount) {
-    const float cut = 1.0f - amount;
-    if (method == FillMethod::Horizontal) {
-        if (origin == 1) {
-            item.rect.x += item.rect.width * cut;
-            item.uv.x = cut;
-        }
-        item.rect.width *= amount;
-        item.uv.width = amount;
-    } else if (method == FillMethod::Vertical) {
-        // Screen and picture rows both run top down: a fill from the bottom keeps the lower part.
-        if (origin == 0) {
-            item.rect.y += item.rect.height * cut;
-            item.uv.y = cut;
-        }
-        item.rect.height *= amount;
-        item.uv.height = amount;
-    }
 }
 
 }  // namespace
@@ -189,68 +169,41 @@ void UiSystem::EndPress(size_t index, const PointerData& data, bool allowClick, 
     }
 }
 
+UiFonts& UiSystem::fonts(const Engine& engine) {
+    fonts_.SetSource(Resources::Of(engine));
+    return fonts_;
+}
+
 void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
     out.Clear();
     const CanvasViewport view = viewport(engine);
+    UiFonts& faces = fonts(engine);
     layers_.Collect(engine.scene());
     for (size_t l = 0; l < layers_.layerCount(); ++l) {
         for (const UiElement& e : layers_.layer(l).elements) {
-            const Color color = e.graphic->color;
-            if (color.a <= 0.0f) continue;
-            if (const auto* image = dynamic_cast<const Image*>(e.graphic)) {
-                const float amount = std::clamp(image->fillAmount(), 0.0f, 1.0f);
-                if (amount <= 0.0f) continue;
-                UiDrawItem item;
-                item.kind = UiDrawItem::Kind::Quad;
-                item.rect = view.ToScreen(e.canvasRect);
-                item.color = color;
-                item.picture = image->sprite;
-                item.fillMethod = image->fillMethod;
-                item.fillAmount = amount;
-                item.fillOrigin = image->fillOrigin;
-                item.fillClockwise = image->fillClockwise;
-                CutFill(item, image->fillMethod, image->fillOrigin, amount);
-                out.items.push_back(std::move(item));
-            } else if (const auto* text = dynamic_cast<const Text*>(e.graphic)) {
-                if (text->text.empty()) continue;
-                UiDrawItem item;
-                item.kind = UiDrawItem::Kind::Text;
-                item.rect = view.ToScreen(e.canvasRect);
-                item.color = color;
-                item.textOffset = out.AddText(text->text);
-                item.textLength = text->text.size();
-                item.fontSize = static_cast<float>(text->fontSize) * e.scale.y * view.scale;
-                item.alignment = text->alignment;
-                out.items.push_back(std::move(item));
-            }
+            e.graphic->AppendDrawItems(UiDrawContext{e.canvasRect, e.scale, view, faces}, out);
         }
     }
     for (const GuiLabel& label : labels_) {
         if (label.text.empty()) continue;
+        TextSettings settings;
+        settings.fontSize = static_cast<float>(label.fontSize);
+        const LaidOutText laid =
+            TextLayout::Layout(*faces.Get(FontStyle::Normal), label.text, label.rect.size(), settings);
+        if (laid.glyphs.empty()) continue;
         UiDrawItem item;
         item.kind = UiDrawItem::Kind::Text;
         item.rect = label.rect;
         item.color = label.color;
         item.textOffset = out.AddText(label.text);
         item.textLength = label.text.size();
-        item.fontSize = static_cast<float>(label.fontSize);
+        item.glyphOffset = out.AddGlyphs(laid.glyphs, label.rect.min());
+        item.glyphCount = laid.glyphs.size();
+        item.fontSize = laid.pixelSize;
         out.items.push_back(std::move(item));
     }
-    for (const TextMesh3D* mesh : layers_.textMeshes()) {
-        if (mesh->text.empty()) continue;
-        WorldTextItem item;
-        const Transform& t = mesh->transform();
-        item.position = t.position();
-        item.rotation = t.rotation();
-        item.scale = t.lossyScale();
-        item.color = mesh->color;
-        item.textOffset = out.AddText(mesh->text);
-        item.textLength = mesh->text.size();
-        item.fontSize = mesh->fontSize;
-        item.characterSize = mesh->characterSize;
-        item.anchor = mesh->anchor;
-        out.worldTexts.push_back(item);
-    }
+    for (TextMesh3D* mesh : layers_.textMeshes()) mesh->AppendDrawItem(faces, out);
+    for (size_t i = 0; i < kFontStyleCount; ++i) out.fonts[i] = faces.Loaded(static_cast<FontStyle>(i));
 }
 
 }  // namespace engine

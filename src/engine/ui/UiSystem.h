@@ -11,6 +11,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiFonts.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ public:
     InputField* focusedInput() const;
 
     CanvasViewport viewport(const Engine& engine) const;
+    // The faces text is laid out and drawn in, from the engine's resources.
+    UiFonts& fonts(const Engine& engine);
 
 private:
     struct Press {
@@ -79,6 +82,7 @@ private:
     CanvasLayers layers_;
     std::vector<Press> presses_;
     std::vector<GuiLabel> labels_;
+    UiFonts fonts_;
     Handle<InputField> focused_;
     bool guiPassOpen_ = false;
 };

@@ -1,66 +1,62 @@
 #pragma once
+#include <array>
 #include <cstdint>
-#include <filesystem>
-#include <glm/vec2.hpp>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
+#include "engine/text/Font.h"
+#include "engine/ui/FontStyle.h"
+
 namespace platform::sdl {
 
-// One glyph of the atlas, measured at the atlas's bake size (pixels of one em).
-struct Glyph {
-    glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // atlas texture coordinates
-    glm::vec2 offsetMin{0.0f}, offsetMax{0.0f};  // quad corners from the pen position on the baseline, y down
-    float advance = 0.0f;
-};
-
-// A TrueType font rasterised once into an 8-bit coverage atlas, with the metrics text layout needs.
-// The bake size is near the sizes game text is drawn at in a phone-sized window, so bilinear sampling
-// without mipmaps keeps glyphs smooth and the atlas small. The font file is not kept: the kerning of
-// every pair of baked glyphs is read out at load.
+// The glyph bitmaps of the UI's faces in one 8-bit coverage atlas, one band of rows per face, so all
+// text and plain colours share one texture. A band is rasterised from its engine font's own file at
+// the engine's bake size; where glyphs go and how far apart (advances, kerning) is the engine's
+// layout, so the atlas keeps only where each bitmap lies and how it sits on the pen. Bilinear
+// sampling without mipmaps keeps glyphs smooth at the sizes a phone-sized window shows.
 class FontAtlas {
 public:
-    // None, with a log line, when the file cannot be read or is no font.
-    static std::unique_ptr<FontAtlas> Load(const std::filesystem::path& file);
-    static std::unique_ptr<FontAtlas> FromBytes(std::vector<uint8_t> ttf);
-    ~FontAtlas();
+    struct Glyph {
+        glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // atlas texture coordinates
+        glm::vec2 offsetMin{0.0f},
+            offsetMax{0.0f};  // bitmap corners from the pen on the baseline, y down, at bake size
+    };
 
-    static constexpr float kBakeSize = 32.0f;
-    static constexpr int kAtlasWidth = 1024;
-    static constexpr int kAtlasHeight = 192;  // the baked ranges fill 174 rows
-    // A fully covered block in the bottom-left corner, below the packed glyphs: plain colours sample
-    // it, so they share the atlas's draws.
+    static constexpr int kWidth = 1024;
+    static constexpr int kBandRows = 216;  // the baked ranges fill 175 rows of the normal face, 205 of the bold
+    static constexpr int kBands = static_cast<int>(engine::kFontStyleCount);
+    static constexpr int kHeight = kBandRows * kBands;
+    // A fully covered block in the bottom-left corner of the first band, below its glyphs: plain
+    // colours sample it, so they share the atlas's draws.
     static constexpr int kSolidBlock = 4;
 
-    // The glyph for a code point; the replacement glyph ('?') when the font lacks it.
-    const Glyph& glyph(char32_t codepoint) const;
-    bool HasGlyph(char32_t codepoint) const { return glyphs_.contains(codepoint); }
-    // Extra advance between two glyphs at bake size.
-    float Kerning(char32_t left, char32_t right) const;
-    float ascent() const { return ascent_; }  // above the baseline, at bake size
-    float descent() const { return descent_; }  // below the baseline, positive
-    float lineHeight() const { return lineHeight_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // A face's band (kWidth x kBandRows coverage) before it is baked: empty but for the solid block.
+    static std::vector<uint8_t> EmptyBand(engine::FontStyle face);
     // Where the solid block's texels are, away from its edges so bilinear samples stay inside.
     static glm::vec2 SolidUv() {
-        return {kSolidBlock * 0.5f / kAtlasWidth, (kAtlasHeight - kSolidBlock * 0.5f) / kAtlasHeight};
+        return {kSolidBlock * 0.5f / kWidth, (kBandRows - kSolidBlock * 0.5f) / static_cast<float>(kHeight)};
     }
-    // Frees the atlas bitmap once it lives in a texture.
-    void ReleasePixels() { std::vector<uint8_t>().swap(pixels_); }
+    static int BandTop(engine::FontStyle face) { return Band(face) * kBandRows; }
+
+    // Rasterises font into the face's band, replacing what it held, and puts the band's rows
+    // (kWidth x kBandRows coverage) in bandPixels. False, with a log line, when the font has no file
+    // (fixed metrics) or its file cannot be rasterised; the face then draws no glyphs.
+    bool Bake(engine::FontStyle face, const engine::FontRef& font, std::vector<uint8_t>& bandPixels);
+    // The font the face was last baked from (or tried to be); none before.
+    const engine::FontRef& fontOf(engine::FontStyle face) const { return bands_[Band(face)].font; }
+    // The glyph of a code point in a face; none when the face lacks it.
+    const Glyph* Find(engine::FontStyle face, char32_t codepoint) const;
 
 private:
-    FontAtlas() = default;
-    struct FontInfo;
-    bool Bake(const std::vector<uint8_t>& ttf, const FontInfo& info);
-    void ReadKerning(const FontInfo& info);
+    static int Band(engine::FontStyle face) { return static_cast<int>(face) % kBands; }
 
-    std::vector<uint8_t> pixels_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    std::unordered_map<uint64_t, float> kerning_;  // non-zero pairs only, left in the high half
-    Glyph missing_;
-    float scale_ = 1.0f;
-    float ascent_ = 0.0f, descent_ = 0.0f, lineHeight_ = 0.0f;
+    struct BandGlyphs {
+        engine::FontRef font;
+        std::unordered_map<char32_t, Glyph> glyphs;
+    };
+    std::array<BandGlyphs, kBands> bands_;
 };
 
 }  // namespace platform::sdl

@@ -6,22 +6,12 @@
 
 namespace platform::sdl {
 
-std::filesystem::path FindFont(const std::filesystem::path& contentRoot) {
-    const std::filesystem::path shipped = contentRoot / "Fonts/DejaVuSans.ttf";
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(shipped, ec)) return shipped;
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
-std::unique_ptr<FrameRenderer> FrameRenderer::Create(const GlApi& gl, const std::filesystem::path& fontFile) {
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(const GlApi& gl) {
     std::unique_ptr<FrameRenderer> r(new FrameRenderer(gl));
-    r->font_ = FontAtlas::Load(fontFile);
-    if (!r->font_) return nullptr;
     r->textures_ = std::make_unique<TextureCache>(gl);
     r->scene_ = SceneRenderer::Create(gl, *r->textures_);
-    r->ui_ = UiRenderer::Create(gl, *r->textures_, *r->font_);
+    r->ui_ = UiRenderer::Create(gl, *r->textures_);
     if (!r->scene_ || !r->ui_) return nullptr;
-    r->font_->ReleasePixels();
     return r;
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/Picture.h"
 #include "engine/scene3d/Scene3dDrawList.h"
 #include "engine/ui/UiDrawList.h"
-#include "platform/sdl/FontAtlas.h"
 #include "platform/sdl/Framebuffer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextureCache.h"
@@ -22,8 +20,8 @@ namespace platform::sdl {
 // every video path, and the window's frames cost no extra copy.
 class FrameRenderer {
 public:
-    // None, with a log line, when the font or a shader is missing. Needs a current GL ES 3 context.
-    static std::unique_ptr<FrameRenderer> Create(const GlApi& gl, const std::filesystem::path& fontFile);
+    // None, with a log line, when a shader does not build. Needs a current GL ES 3 context.
+    static std::unique_ptr<FrameRenderer> Create(const GlApi& gl);
     ~FrameRenderer();
 
     enum class Target { Window, Picture };
@@ -34,12 +32,14 @@ public:
     engine::Picture Read() const;
     // Draw calls of the last Render.
     int drawCalls() const { return drawCalls_; }
+    // The UI draw list the last Render drew, and the glyph atlas it drew the text with.
+    const engine::UiDrawList& uiList() const { return uiList_; }
+    const FontAtlas& fontAtlas() const { return ui_->atlas(); }
 
 private:
     explicit FrameRenderer(const GlApi& gl) : gl_(gl) {}
 
     const GlApi& gl_;
-    std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
@@ -48,8 +48,5 @@ private:
     engine::UiDrawList uiList_;
     int drawCalls_ = 0;
 };
-
-// The font file to use: the one in the content folder, else DejaVu Sans from the system's fonts.
-std::filesystem::path FindFont(const std::filesystem::path& contentRoot);
 
 }  // namespace platform::sdl

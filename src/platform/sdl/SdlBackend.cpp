@@ -7,7 +7,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/SdlOffscreenRenderer.h"
 
 namespace platform::sdl {
 
@@ -39,8 +38,7 @@ bool SdlBackend::Attach(engine::Engine& engine) {
     if (!context_) {
         context_ = GlContext::Create(ContextOptions(options_));
         if (!context_) return false;
-        renderer_ =
-            FrameRenderer::Create(context_->gl(), options_.fontFile.empty() ? FontFor(engine) : options_.fontFile);
+        renderer_ = FrameRenderer::Create(context_->gl());
         if (!renderer_) return false;
     }
     if (ownedPlatform_) engine.AddSystemAs<engine::Platform>(std::move(ownedPlatform_));

@@ -15,7 +15,6 @@ struct SdlBackendOptions {
     glm::ivec2 windowSize{540, 960};
     int fpsCap = 60;  // 0: no cap beyond vsync
     bool vsync = true;
-    std::filesystem::path fontFile;  // empty: the content folder's, else the system's
     // A hidden window on SDL's offscreen driver: the whole desktop path without a display (benchmarks).
     bool offscreen = false;
 };

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlOffscreenRenderer.h"
 
-#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -8,19 +7,14 @@
 
 namespace platform::sdl {
 
-std::filesystem::path FontFor(const engine::Engine& engine) {
-    const engine::Resources* resources = engine::Resources::Of(engine);
-    return FindFont(resources != nullptr ? resources->root() : std::filesystem::path("content"));
-}
-
-bool SdlOffscreenRenderer::Attach(engine::Engine& engine) {
+bool SdlOffscreenRenderer::Attach(engine::Engine&) {
     if (renderer_) return true;
     GlContextOptions options;
     options.offscreen = true;
     options.size = {64, 64};  // frames go to a framebuffer of the screen's size, not to this surface
     context_ = GlContext::Create(options);
     if (!context_) return false;
-    renderer_ = FrameRenderer::Create(context_->gl(), fontFile_.empty() ? FontFor(engine) : fontFile_);
+    renderer_ = FrameRenderer::Create(context_->gl());
     if (!renderer_) {
         context_.reset();
         return false;

@@ -25,32 +25,35 @@ FillOrigin RadialOrigin(int origin) {
     }
 }
 
-}  // namespace
-
-TextStyle StyleFor(engine::TextAnchor anchor, float fontSize, bool wrap) {
-    const int index = static_cast<int>(anchor);
-    TextStyle style;
-    style.fontSize = fontSize;
-    style.wrap = wrap;
-    style.horizontal = static_cast<HorizontalAlign>(index % 3);
-    style.vertical = static_cast<VerticalAlign>(index / 3);
-    return style;
+// White with the coverage as alpha, like any picture: glyphs then need no shader of their own, and
+// the same sampler settings as UI pictures keep the driver at one shader variant.
+std::vector<uint8_t> WhiteWithCoverage(const std::vector<uint8_t>& coverage) {
+    std::vector<uint8_t> rgba(coverage.size() * 4, 255);
+    for (size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+    return rgba;
 }
 
-std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& textures, const FontAtlas& font) {
-    std::unique_ptr<UiRenderer> r(new UiRenderer(gl, textures, font));
+// Eight directions around a glyph, for its outline.
+constexpr float kDiagonal = 0.70710678f;
+constexpr glm::vec2 kOutlineDirections[] = {{1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
+                                            {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
+
+}  // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& textures) {
+    std::unique_ptr<UiRenderer> r(new UiRenderer(gl, textures));
     r->program_ = ShaderProgram::Create(gl, "ui", shaders::kUiVertex, shaders::kUiFragment, {});
     if (!r->program_) return nullptr;
 
-    // White with the coverage as alpha, like any picture: glyphs then need no shader of their own, and
-    // the same sampler settings as UI pictures keep the driver at one shader variant.
-    std::vector<uint8_t> rgba(font.pixels().size() * 4, 255);
-    for (size_t i = 0; i < font.pixels().size(); ++i) rgba[i * 4 + 3] = font.pixels()[i];
-    gl.GenTextures(1, &r->atlas_);
-    gl.BindTexture(GL_TEXTURE_2D, r->atlas_);
-    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kAtlasWidth, FontAtlas::kAtlasHeight, 0, GL_RGBA,
-                  GL_UNSIGNED_BYTE, rgba.data());
+    gl.GenTextures(1, &r->atlasTexture_);
+    gl.BindTexture(GL_TEXTURE_2D, r->atlasTexture_);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, FontAtlas::kWidth, FontAtlas::kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                  nullptr);
+    // A band at a time, so that no copy of the whole atlas is ever held.
+    for (size_t i = 0; i < engine::kFontStyleCount; ++i) {
+        const auto face = static_cast<engine::FontStyle>(i);
+        r->UploadBand(face, FontAtlas::EmptyBand(face));
+    }
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -72,7 +75,7 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const GlApi& gl, TextureCache& te
 }
 
 UiRenderer::~UiRenderer() {
-    gl_.DeleteTextures(1, &atlas_);
+    gl_.DeleteTextures(1, &atlasTexture_);
     gl_.DeleteBuffers(1, &buffer_);
     gl_.DeleteVertexArrays(1, &vertexArray_);
 }
@@ -101,7 +104,7 @@ void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
     const GLuint picture = textures_.Get(item.picture, TextureCache::Wrap::Clamp);
     // A plain colour samples the atlas's solid block, so it joins the runs of glyphs.
     const bool plain = picture == textures_.white();
-    const GLuint texture = plain ? atlas_ : picture;
+    const GLuint texture = plain ? atlasTexture_ : picture;
     const glm::vec2 uvMin = plain ? FontAtlas::SolidUv() : item.uv.min();
     const glm::vec2 uvMax = plain ? FontAtlas::SolidUv() : item.uv.max();
     std::vector<FillVertex> triangles;
@@ -117,32 +120,60 @@ void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
     EndItem(texture, first, true);
 }
 
-void UiRenderer::AddText(const engine::UiDrawItem& item, std::string_view text) {
-    const TextRect rect{item.rect.min(), item.rect.size()};
-    const size_t first = staged_.size();
-    for (const GlyphQuad& q : LayoutText(font_, text, rect, StyleFor(item.alignment, item.fontSize, true))) {
-        const glm::vec3 a(q.min, 0), b(q.max.x, q.min.y, 0), c(q.max, 0), d(q.min.x, q.max.y, 0);
-        const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
-        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
+void UiRenderer::UpdateAtlas(const engine::UiDrawList& list) {
+    for (size_t i = 0; i < engine::kFontStyleCount; ++i) {
+        const auto face = static_cast<engine::FontStyle>(i);
+        const engine::FontRef& font = list.FontOf(face);
+        if (!font || font == atlas_.fontOf(face)) continue;
+        std::vector<uint8_t> band;
+        atlas_.Bake(face, font, band);
+        UploadBand(face, band);
     }
-    EndItem(atlas_, first, true);
 }
 
-void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::string_view text, glm::vec3 right, glm::vec3 up) {
-    const float fontSize = item.fontSize > 0 ? static_cast<float>(item.fontSize) : 32.0f;
-    // One line is characterSize world units high at scale 1.
-    const float linePixels = font_.lineHeight() * fontSize / FontAtlas::kBakeSize;
-    const glm::vec2 perPixel = glm::vec2(item.scale.x, item.scale.y) * (item.characterSize / linePixels);
-    auto world = [&](glm::vec2 p) { return item.position + right * (p.x * perPixel.x) - up * (p.y * perPixel.y); };
-    const TextRect rect{{0, 0}, {0, 0}};
+void UiRenderer::UploadBand(engine::FontStyle face, const std::vector<uint8_t>& coverage) {
+    const std::vector<uint8_t> rgba = WhiteWithCoverage(coverage);
+    gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, FontAtlas::BandTop(face), FontAtlas::kWidth, FontAtlas::kBandRows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rgba.data());
+}
+
+void UiRenderer::PushQuads(glm::vec2 offset, const engine::Color& colour) {
+    for (const GlyphQuad& q : quads_) {
+        const glm::vec3 a(q.min + offset, 0), b(q.max.x + offset.x, q.min.y + offset.y, 0), c(q.max + offset, 0),
+            d(q.min.x + offset.x, q.max.y + offset.y, 0);
+        const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
+        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, colour);
+    }
+}
+
+void UiRenderer::AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs) {
+    quads_.clear();
+    AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
     const size_t first = staged_.size();
-    for (const GlyphQuad& q : LayoutText(font_, text, rect, StyleFor(item.anchor, fontSize, false))) {
+    // The outline is the glyphs drawn around their place in its colour, under the fill.
+    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+        for (glm::vec2 direction : kOutlineDirections) PushQuads(direction * item.outlineWidth, item.outlineColor);
+    }
+    if (item.color.a > 0.0f) PushQuads({0.0f, 0.0f}, item.color);
+    EndItem(atlasTexture_, first, true);
+}
+
+void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::span<const engine::TextGlyph> glyphs,
+                              glm::vec3 right, glm::vec3 up) {
+    const glm::vec2 perPixel = glm::vec2(item.scale.x, item.scale.y) * item.worldPerPixel;
+    auto world = [&](glm::vec2 p) { return item.position + right * (p.x * perPixel.x) - up * (p.y * perPixel.y); };
+    quads_.clear();
+    AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
+    const size_t first = staged_.size();
+    for (const GlyphQuad& q : quads_) {
         const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max),
                         d = world({q.min.x, q.max.y});
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
         for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
     }
-    EndItem(atlas_, first, false);
+    EndItem(atlasTexture_, first, false);
 }
 
 void UiRenderer::Flush(const glm::mat4& transform) {
@@ -185,9 +216,10 @@ void UiRenderer::Flush(const glm::mat4& transform) {
 }
 
 void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize) {
+    UpdateAtlas(list);
     for (const engine::UiDrawItem& item : list.items) {
         if (item.kind == engine::UiDrawItem::Kind::Quad) AddQuad(item);
-        else AddText(item, list.TextOf(item));
+        else AddText(item, list.GlyphsOf(item));
     }
     gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
@@ -197,10 +229,11 @@ void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSiz
 
 void UiRenderer::DrawWorldTexts(const engine::UiDrawList& list, const engine::DrawCamera& camera) {
     if (list.worldTexts.empty()) return;
+    UpdateAtlas(list);
     // The camera's right and up in world space are the first two rows of the view rotation.
     const glm::vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);
     const glm::vec3 up(camera.view[0][1], camera.view[1][1], camera.view[2][1]);
-    for (const engine::WorldTextItem& item : list.worldTexts) AddWorldText(item, list.TextOf(item), right, up);
+    for (const engine::WorldTextItem& item : list.worldTexts) AddWorldText(item, list.GlyphsOf(item), right, up);
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
     Flush(camera.projection * camera.view);

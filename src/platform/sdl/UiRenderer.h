@@ -1,14 +1,15 @@
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
 #include "platform/sdl/FontAtlas.h"
+#include "platform/sdl/GlyphQuads.h"
 #include "platform/sdl/ShaderProgram.h"
-#include "platform/sdl/TextLayout.h"
-#include "platform/sdl/UiBatcher.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/UiBatcher.h"
 
 namespace engine {
 struct DrawCamera;
@@ -16,22 +17,23 @@ struct DrawCamera;
 
 namespace platform::sdl {
 
-// Draws the UI draw list over the 3D view: quads (pictures, colours, fills) and text, and 3D labels
-// facing a camera. Glyphs and plain colours come from the font atlas, pictures from their textures;
-// each item goes to the batcher, which keeps draws few while the result stays that of list order.
+// Draws the UI draw list over the 3D view: quads (pictures, colours, fills) and laid-out text, and 3D
+// labels facing a camera. Glyphs and plain colours come from the font atlas, baked from the list's
+// fonts when they first appear, pictures from their textures; each item goes to the batcher, which
+// keeps draws few while the result stays that of list order.
 class UiRenderer {
 public:
     // None, with a log line, when the shader does not build.
-    static std::unique_ptr<UiRenderer> Create(const GlApi& gl, TextureCache& textures, const FontAtlas& font);
+    static std::unique_ptr<UiRenderer> Create(const GlApi& gl, TextureCache& textures);
     ~UiRenderer();
 
     void DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize);
     void DrawWorldTexts(const engine::UiDrawList& list, const engine::DrawCamera& camera);
     int TakeDrawCalls();
+    const FontAtlas& atlas() const { return atlas_; }
 
 private:
-    UiRenderer(const GlApi& gl, TextureCache& textures, const FontAtlas& font)
-        : gl_(gl), textures_(textures), font_(font) {}
+    UiRenderer(const GlApi& gl, TextureCache& textures) : gl_(gl), textures_(textures) {}
 
     struct Vertex {
         float position[3];
@@ -44,9 +46,14 @@ private:
         size_t count;
         size_t batch;
     };
+    // Bakes the faces whose fonts are new to the atlas and uploads their bands.
+    void UpdateAtlas(const engine::UiDrawList& list);
+    void UploadBand(engine::FontStyle face, const std::vector<uint8_t>& coverage);
     void AddQuad(const engine::UiDrawItem& item);
-    void AddText(const engine::UiDrawItem& item, std::string_view text);
-    void AddWorldText(const engine::WorldTextItem& item, std::string_view text, glm::vec3 right, glm::vec3 up);
+    void AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs);
+    void AddWorldText(const engine::WorldTextItem& item, std::span<const engine::TextGlyph> glyphs, glm::vec3 right,
+                      glm::vec3 up);
+    void PushQuads(glm::vec2 offset, const engine::Color& colour);
     void Push(glm::vec3 position, glm::vec2 uv, const engine::Color& colour);
     // Ends the item begun at staged_[first]; screen items are placed by their bounds, world text is
     // all glyphs and joins one run.
@@ -55,9 +62,9 @@ private:
 
     const GlApi& gl_;
     TextureCache& textures_;
-    const FontAtlas& font_;
+    FontAtlas atlas_;
     std::unique_ptr<ShaderProgram> program_;
-    GLuint atlas_ = 0;
+    GLuint atlasTexture_ = 0;
     GLuint vertexArray_ = 0;
     GLuint buffer_ = 0;
     UiBatcher batcher_;
@@ -66,10 +73,8 @@ private:
     std::vector<Vertex> vertices_;  // in batch order, as uploaded
     std::vector<size_t> batchStart_;  // first vertex of each batch, and the end
     std::vector<size_t> batchCursor_;  // where each batch's next item goes
+    std::vector<GlyphQuad> quads_;  // the glyphs of one text item
     int drawCalls_ = 0;
 };
-
-// The layout style a text anchor stands for.
-TextStyle StyleFor(engine::TextAnchor anchor, float fontSize, bool wrap);
 
 }  // namespace platform::sdl
