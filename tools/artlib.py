@@ -4,7 +4,8 @@ Shapes are signed-distance functions (negative inside, in pixels) with a boundin
 touches only the pixels a shape can cover and a union skips members that are too far away to matter.
 A Canvas keeps premultiplied RGBA floats and paints shapes with a one-pixel soft edge. PNGs are
 written by hand (RGBA, straight alpha) with the colour of transparent pixels bled in from their
-neighbours, so linear filtering shows no dark fringe around white pictures.
+neighbours, so linear filtering shows no dark fringe around white pictures. draw_picture draws a
+picture the way the game's renderer does (linear filtering, tint, nine-slice), for contact sheets.
 """
 import math
 import os
@@ -195,7 +196,7 @@ def union(*shapes):
     return Shape(dist, box)
 
 
-def blend(a, b, k):
+def smooth_union(a, b, k):
     """Union of a and b with the seam filled in smoothly over about k pixels."""
     da, db = a.dist, b.dist
 
@@ -297,6 +298,8 @@ def shade(c, k):
 
 
 class Canvas:
+    """Pixels of a picture being drawn; pixel (x, y) covers [x, x + 1) x [y, y + 1), y down."""
+
     def __init__(self, width, height):
         self.width = width
         self.height = height

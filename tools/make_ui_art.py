@@ -49,8 +49,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import (  # noqa: E402
-    Canvas, arc, blend, capsule, circle, draw_picture, ellipse, encode_png, grow, intersect, move, pill, polygon, rect,
-    rect4, ring, rotate, shade, star, stroke, subtract, union, vertical, write_file)
+    Canvas, arc, capsule, circle, draw_picture, ellipse, encode_png, grow, intersect, move, pill, polygon, rect,
+    rect4, ring, rotate, shade, smooth_union, star, stroke, subtract, union, vertical, write_file)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "UI", "Art")
 
@@ -396,8 +396,8 @@ def icon_plane():
 
 def icon_bird():
     body = rotate(ellipse(60, 80, 36, 28), -25, 60, 80)
-    bird = blend(body, circle(88, 46, 18), 24)
-    bird = blend(bird, grow(polygon([(32, 92), (6, 104), (20, 80)]), 1), 8)
+    bird = smooth_union(body, circle(88, 46, 18), 24)
+    bird = smooth_union(bird, grow(polygon([(32, 92), (6, 104), (20, 80)]), 1), 8)
     bird = union(bird, grow(polygon([(102, 40), (121, 36), (104, 54)]), 1.5))
     return subtract(bird, arc(58, 74, 20, 110, 200, 7), circle(92, 42, 4.5))
 
