@@ -6,31 +6,20 @@ Run from the repository root: python3 tools/make_frame_art.py
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artlib import clamp8, encode_png, write_file  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 
 
 def write_png(path, width, height, pixel):
-    rows = bytearray()
+    rgba = bytearray()
     for y in range(height):
-        rows.append(0)
         for x in range(width):
-            r, g, b, a = pixel(x + 0.5, y + 0.5)
-            rows += bytes((clamp8(r), clamp8(g), clamp8(b), clamp8(a)))
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-def clamp8(v):
-    return max(0, min(255, int(round(v))))
+            rgba += bytes(clamp8(v) for v in pixel(x + 0.5, y + 0.5))
+    write_file(path, encode_png(width, height, bytes(rgba)))
 
 
 def coverage(distance):
