@@ -7,6 +7,14 @@
 
 #include "engine/content/Resources.h"
 
+namespace engine {
+
+const nlohmann::json* ContentHook::Constant(std::string_view name) const {
+    return resources_ ? resources_->Constant(name) : nullptr;
+}
+
+}  // namespace engine
+
 namespace engine::content_codecs {
 
 namespace {

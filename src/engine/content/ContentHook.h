@@ -14,6 +14,8 @@ public:
 
     Resources* resources() const { return resources_; }
     const Object* root() const { return root_; }
+    // The content's named constants (colours, sizes) from the resources' palette.
+    const nlohmann::json* Constant(std::string_view name) const override;
 
 private:
     Resources* resources_;

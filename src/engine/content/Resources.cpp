@@ -53,6 +53,26 @@ void Resources::ClearCache() {
     pictures_.clear();
     sounds_.clear();
     fonts_.clear();
+    palette_.reset();
+}
+
+const nlohmann::json* Resources::Constant(std::string_view name) {
+    if (!palette_) {
+        palette_ = nlohmann::json::object();
+        if (std::optional<std::string> text = LoadText(kPalettePath)) {
+            nlohmann::json document;
+            json::Error error;
+            if (!json::ParseDocument(*text, document, &error)) {
+                Log::Error(FileName(kPalettePath, ".json") + ": " + error.Text());
+            } else if (!document.is_object()) {
+                Log::Error(FileName(kPalettePath, ".json") + ": expected an object of named constants");
+            } else {
+                palette_ = std::move(document);
+            }
+        }
+    }
+    const auto it = palette_->find(name);
+    return it == palette_->end() ? nullptr : &*it;
 }
 
 std::string Resources::FileName(std::string_view path, std::string_view extension) const {

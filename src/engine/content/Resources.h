@@ -44,6 +44,10 @@ public:
     SoundRef LoadSound(std::string_view path);  // PATH.wav
     // PATH.ttf; a missing or broken font logs one error and stays none until the cache is cleared.
     FontRef LoadFont(std::string_view path);
+    // A named constant of the content's palette ("UI/Palette.json": one object of names to values,
+    // colours and font sizes), which content writes as "@name"; none for an unknown name.
+    const nlohmann::json* Constant(std::string_view name);
+    static constexpr std::string_view kPalettePath = "UI/Palette";
 
     // A copy of a prefab, a parsed template or a live object tree, as the last child of parent (or the
     // last root of the scene). The copy keeps the template's name; its components wake once the whole
@@ -77,7 +81,9 @@ private:
     std::map<std::string, PrefabRef, std::less<>> scenes_;
     std::map<std::string, PictureRef, std::less<>> pictures_;
     std::map<std::string, SoundRef, std::less<>> sounds_;
-    std::map<std::string, FontRef, std::less<>> fonts_;  // misses too, as none
+    std::map<std::string, FontRef, std::less<>> fonts_;
+    std::optional<nlohmann::json>
+        palette_;  // read once; an object, empty when missing or broken  // misses too, as none
     std::set<std::string, std::less<>> loading_;  // prefabs being parsed, against self-inclusion
 };
 

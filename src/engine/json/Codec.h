@@ -240,6 +240,18 @@ bool ReadMember(const nlohmann::json& in, T& out, const Field<Owner, Member>& fi
     const auto it = in.find(field.name);
     if (it == in.end()) return true;
     ReadContext::MemberScope scope(ctx, field.name);
+    if constexpr (!std::is_same_v<Member, std::string>) {
+        // Content shares its palette and sizes as named constants; texts stay literal.
+        if (!ctx.Strict() && it->is_string()) {
+            const std::string& text = it->template get_ref<const std::string&>();
+            if (text.size() > 1 && text[0] == '@') {
+                const nlohmann::json* constant =
+                    ctx.Hook() ? ctx.Hook()->Constant(std::string_view(text).substr(1)) : nullptr;
+                if (constant == nullptr) return ctx.Fail("unknown constant \"" + text + "\"");
+                return Codec<Member>::Read(*constant, out.*field.member, ctx);
+            }
+        }
+    }
     return Codec<Member>::Read(*it, out.*field.member, ctx);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine::json {
 
@@ -8,6 +11,13 @@ namespace engine::json {
 class CodecHook {
 public:
     virtual ~CodecHook() = 0;
+
+    // The value of a named constant that lenient content writes as "@name" in place of a number,
+    // colour or other non-text field; none when the name is unknown.
+    virtual const nlohmann::json* Constant(std::string_view name) const {
+        (void)name;
+        return nullptr;
+    }
 };
 
 inline CodecHook::~CodecHook() = default;
