@@ -8,12 +8,12 @@
 namespace engine {
 
 void DemoPanels::Start() {
-    if (!loadingButton || !noNetButton) {
+    if (!LoadingBtn || !NoNetBtn) {
         Log::Error("Demo: DemoPanels needs its two buttons");
         return;
     }
-    loadingButton->onClick.AddListener(this, &DemoPanels::ShowLoading);
-    noNetButton->onClick.AddListener(this, &DemoPanels::ShowNoNet);
+    LoadingBtn->onClick.AddListener(this, &DemoPanels::ShowLoading);
+    NoNetBtn->onClick.AddListener(this, &DemoPanels::ShowNoNet);
 }
 
 void DemoPanels::ShowLoading() {

@@ -14,13 +14,14 @@ class DemoPanels : public Component {
 public:
     ENGINE_COMPONENT(DemoPanels)
 
-    Handle<Button> loadingButton;
-    Handle<Button> noNetButton;
+    // Named after the objects they bind to when the scene leaves them unset.
+    Handle<Button> LoadingBtn;
+    Handle<Button> NoNetBtn;
     double showSeconds = 2.5;
 
     static constexpr auto Fields() {
-        return json::Fields(json::Field("loadingButton", &DemoPanels::loadingButton),
-                            json::Field("noNetButton", &DemoPanels::noNetButton),
+        return json::Fields(json::Field("LoadingBtn", &DemoPanels::LoadingBtn),
+                            json::Field("NoNetBtn", &DemoPanels::NoNetBtn),
                             json::Field("showSeconds", &DemoPanels::showSeconds));
     }
 
