@@ -11,6 +11,13 @@ namespace engine {
 
 namespace {
 
+// The fields under object in tree order, leaving out the panels with a canvas of their own.
+void CollectFields(Object& object, bool top, std::vector<InputField*>& out) {
+    if (!object.activeInHierarchy() || (!top && object.GetComponent<Canvas>())) return;
+    if (auto* field = object.GetComponent<InputField>()) out.push_back(field);
+    for (size_t i = 0; i < object.childCount(); ++i) CollectFields(*object.child(i), false, out);
+}
+
 bool HasCanvasAbove(const Object& object) {
     for (const Object* o = object.parent(); o; o = o->parent()) {
         if (o->GetComponent<Canvas>()) return true;
@@ -62,7 +69,7 @@ void UiFocus::MoveToNext(bool backwards) {
     InputField* current = field();
     if (!current) return;
     std::vector<InputField*> fields;
-    TabScope(current->gameObject()).GetComponentsInChildren<InputField>(fields);
+    CollectFields(TabScope(current->gameObject()), true, fields);
     std::erase_if(fields, [current](InputField* f) { return f != current && !f->IsInteractable(); });
     const auto at = std::find(fields.begin(), fields.end(), current);
     if (at == fields.end()) return;

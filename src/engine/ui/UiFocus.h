@@ -11,7 +11,8 @@ class Object;
 //
 // Tab order: the interactable fields in tree order inside the same panel: the nearest ancestor with
 // a canvas of its own, or, under a root canvas, the root canvas's child that holds the field (the
-// panel root; the canvas itself for a field right under it).
+// panel root; the canvas itself for a field right under it). Panels inside it that have a canvas of
+// their own are panels apart.
 class UiFocus {
 public:
     // The field being edited while it can still be edited.
