@@ -185,15 +185,15 @@ InputField::KeyResult InputField::OnKeyboard(const KeyboardEvent& event, Clipboa
         case Key::Right: edit.Right(shift); break;
         case Key::Home: edit.Home(shift); break;
         case Key::End: edit.End(shift); break;
-        case Key::Enter:
+        case Key::Enter: {
             if (multiLine) {
                 InsertTyped(U"\n");
                 return KeyResult::Handled;
-            } else {
-                const std::string value = text_;
-                onSubmit.Invoke(value);
-                return KeyResult::Submitted;
             }
+            const std::string value = text_;
+            onSubmit.Invoke(value);
+            return KeyResult::Submitted;
+        }
         case Key::A:
             if (!event.ctrl) return KeyResult::Ignored;
             edit.SelectAll();
