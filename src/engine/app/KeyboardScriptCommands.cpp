@@ -37,10 +37,12 @@ ScriptResult Type(Application& app, const ScriptArgs& args) {
     UiSystem* ui = app.engine().GetSystem<UiSystem>();
     if (ui == nullptr) return ScriptResult::Fail("no UI");
     const Handle<InputField> typedInto = field->handleAs<InputField>();
+    // The edit it ends runs handlers first, which may take the field away.
     ui->focus().Focus(*field);
-    field->SelectAll();
+    if (!typedInto || ui->focusedInput() != typedInto.get()) return ScriptResult::Fail("could not be focused");
+    typedInto->SelectAll();
     ui->RouteKeyboard(app.engine(), KeyboardEvent::Typed(args[1]));
-    if (ui->focusedInput() == typedInto.get()) ui->focus().Clear();
+    if (typedInto && ui->focusedInput() == typedInto.get()) ui->focus().Clear();
     return ScriptResult::Ok();
 }
 
