@@ -28,11 +28,8 @@ size_t CodePointPrefix(std::string_view text, size_t count) {
     return i;
 }
 
-size_t CodePointCount(std::string_view text) {
-    size_t count = 0;
-    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
+// As the editing sees the text: a malformed byte counts as one (it becomes U+FFFD).
+size_t CodePointCount(std::string_view text) { return DecodeUtf8(text).size(); }
 
 void AddQuad(UiDrawList& out, UiRect rect, Color color) {
     if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
