@@ -5,7 +5,6 @@
 #include "engine/app/StandardScriptCommands.h"
 #include "engine/app/TreeDump.h"
 #include "engine/core/Object.h"
-#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -18,16 +17,6 @@ ScriptResult ExpectText(Application& app, const ScriptArgs& args) {
     const std::optional<std::string> text = ElementText(*object);
     if (!text) return ScriptResult::Fail("no text component");
     if (*text != args[1]) return ScriptResult::Fail("reads \"" + *text + "\"");
-    return ScriptResult::Ok();
-}
-
-ScriptResult Type(Application& app, const ScriptArgs& args) {
-    Object* object = Find(app, args[0]);
-    if (object == nullptr) return ScriptResult::Fail("missing");
-    if (!object->activeInHierarchy()) return ScriptResult::Fail("inactive");
-    auto* field = object->GetComponent<InputField>();
-    if (field == nullptr) return ScriptResult::Fail("not an input field");
-    if (!field->SetTextAsTyped(args[1])) return ScriptResult::Fail("not interactable");
     return ScriptResult::Ok();
 }
 
@@ -72,7 +61,6 @@ ScriptResult Dump(Application& app, const ScriptArgs& args, bool json) {
 
 void AddTreeScriptCommands(ScriptCommandTable& table) {
     const ScriptArg path = ScriptArg::Text("PATH");
-    table.Add({"type", {path, ScriptArg::Text("\"TEXT\"")}, Type});
     table.Add({"expect-text", {path, ScriptArg::Text("\"TEXT\"")}, ExpectText});
     table.Add({"expect-active", {path}, [](Application& app, const ScriptArgs& args) {
                    return ExpectState(app, args, Wanted::Active);

@@ -1,8 +1,10 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/KeyboardEvent.h"
 
 namespace engine {
 
@@ -14,8 +16,17 @@ struct PointerEvent {
     int pointerId = 0;
 };
 
-// Pointer input and the screen size. Backends push events at any time; at frame step 1 the
-// pending events become this frame's events, which the UI routes and the game may read.
+// Where typed text goes while an input field is being edited, in screen pixels: a window starts its
+// text input (input method, on-screen keyboard) for it and places the input method's window there.
+struct TextInputTarget {
+    glm::vec2 position{0.0f};  // top-left corner
+    glm::vec2 size{0.0f};
+
+    bool operator==(const TextInputTarget&) const = default;
+};
+
+// Pointer and keyboard input and the screen size. Backends push events at any time; at frame step 1
+// the pending events become this frame's events, which the UI routes and the game may read.
 class Input : public FrameSystem {
 public:
     void Push(const PointerEvent& e) { pending_.push_back(e); }
@@ -27,7 +38,16 @@ public:
     glm::ivec2 screenSize() const { return screenSize_; }
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
+    void Push(const KeyboardEvent& e) { pendingKeys_.push_back(e); }
+    // This frame's keys and typed text, in the order they came.
+    const std::vector<KeyboardEvent>& keyboardEvents() const { return frameKeys_; }
+
+    // Set by the UI while a field is being edited; none otherwise.
+    const std::optional<TextInputTarget>& textInputTarget() const { return textInputTarget_; }
+    void SetTextInputTarget(std::optional<TextInputTarget> target) { textInputTarget_ = target; }
+
     void OnInput(Engine&) override {
+        TakeKeyboardEvents();
         frameEvents_.clear();
         frameEvents_.swap(pending_);
         for (const PointerEvent& e : frameEvents_) {
@@ -38,11 +58,19 @@ public:
     }
 
 private:
+    void TakeKeyboardEvents() {
+        frameKeys_.clear();
+        frameKeys_.swap(pendingKeys_);
+    }
+
     std::vector<PointerEvent> pending_;
     std::vector<PointerEvent> frameEvents_;
     glm::vec2 pointerPosition_{0.0f};
     bool pointerDown_ = false;
     glm::ivec2 screenSize_{1080, 1920};
+    std::vector<KeyboardEvent> pendingKeys_;
+    std::vector<KeyboardEvent> frameKeys_;
+    std::optional<TextInputTarget> textInputTarget_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -19,6 +20,7 @@ struct CanvasLayers::Parts {
     RectTransform* rect = nullptr;
     LayoutGroup* layout = nullptr;
     TextMesh3D* textMesh = nullptr;
+    Component* backHandler = nullptr;
     Graphic* graphics[kMaxGraphics] = {};
     size_t graphicCount = 0;
 
@@ -37,6 +39,8 @@ struct CanvasLayers::Parts {
             if (!layout) layout = l;
         } else if (auto* t = dynamic_cast<TextMesh3D*>(&c)) {
             if (!textMesh) textMesh = t;
+        } else if (!backHandler && dynamic_cast<BackHandler*>(&c)) {
+            backHandler = &c;
         }
     }
 };
@@ -95,6 +99,9 @@ void CanvasLayers::VisitElement(Object& object, const Parts& parts, const Elemen
         Graphic* g = parts.graphics[i];
         if (g->isActiveAndEnabled()) layers_[layer].elements.push_back({g, rect, frame.scale});
     }
+    if (parts.backHandler && parts.backHandler->isActiveAndEnabled()) {
+        layers_[layer].backHandlers.push_back(parts.backHandler);
+    }
     if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->ApplyLayout(frame.localRect);
     for (size_t i = 0; i < object.childCount(); ++i) VisitInside(*object.child(i), frame, layer);
 }
@@ -105,6 +112,7 @@ size_t CanvasLayers::NewLayer(Canvas& canvas) {
     l.canvas = &canvas;
     l.sortingOrder = canvas.sortingOrder;
     l.elements.clear();
+    l.backHandlers.clear();
     return usedLayers_++;
 }
 

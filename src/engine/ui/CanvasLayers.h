@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Graphic;
 class Object;
 class Scene;
@@ -23,8 +24,8 @@ struct UiElement {
 };
 
 // The UI of a scene as drawn: canvas layers from bottom to top, each with its live graphics in draw
-// order (tree order, so children above parents and later siblings above earlier ones), plus the live
-// 3D text labels. Layout groups are applied on the way. The pointers are valid until the scene
+// order (tree order, so children above parents and later siblings above earlier ones) and its live
+// back handlers in the same order (the first on an object), plus the live 3D text labels. Layout groups are applied on the way. The pointers are valid until the scene
 // changes; collect again for each use. Keeps its buffers between collections.
 class CanvasLayers {
 public:
@@ -32,6 +33,7 @@ public:
         Canvas* canvas = nullptr;
         int sortingOrder = 0;
         std::vector<UiElement> elements;
+        std::vector<Component*> backHandlers;  // each implements BackHandler
     };
 
     void Collect(const Scene& scene);

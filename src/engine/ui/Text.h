@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/json/Field.h"
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextLayoutCache.h"
 #include "engine/ui/TextOverflow.h"
+#include "engine/ui/TextOverlay.h"
 
 namespace engine {
 
@@ -60,6 +63,13 @@ public:
     // Layouts made for drawing so far; a label that does not change is laid out once.
     int layoutCount() const { return layout_.layoutCount(); }
 
+    // The component (one implementing TextOverlay) that draws around the glyphs; set by code, such as
+    // the input field that shows its text here. None: plain drawing.
+    void SetOverlay(Handle<Component> overlay) { overlay_ = std::move(overlay); }
+    // The label laid out as it would be drawn now, with the current engine's UI; none when it is not
+    // under a canvas or there is no UI.
+    std::optional<LaidOutLabel> LayOutNow();
+
     static constexpr auto Fields() {
         return json::Fields(
             Graphic::Fields(), json::Field("text", &Text::text), json::Field("fontSize", &Text::fontSize),
@@ -73,8 +83,12 @@ public:
 
 private:
     glm::vec2 Measured(float maxWidth) const;
+    TextOverlay* LiveOverlay() const;
+    TextSettings DrawSettings(float pixelsPerUnit, const TextOverlay* overlay) const;
+    void AppendGlyphs(const LaidOutLabel& label, std::optional<float> scroll, UiDrawList& out) const;
 
     TextLayoutCache layout_;
+    Handle<Component> overlay_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Platform.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +35,14 @@ Component* FindHandler(Object* object) {
     return nullptr;
 }
 
+// A panel whose close is under way still takes no back key.
+bool BeingDestroyed(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o->pendingDestroy()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 UiSystem* UiSystem::Current() {
@@ -46,10 +56,11 @@ CanvasViewport UiSystem::viewport(const Engine& engine) const {
 }
 
 void UiSystem::OnInput(Engine& engine) {
-    const Input* input = engine.GetSystem<Input>();
+    Input* input = engine.GetSystem<Input>();
     if (!input) return;
     // Handlers may push new events; those land in the next frame, so this list stays put.
     for (const PointerEvent& event : input->frameEvents()) Route(engine, event);
+    RouteKeyboardEvents(engine, *input);
 }
 
 void UiSystem::OnLateUpdate(Engine&) {
@@ -63,10 +74,7 @@ void UiSystem::AddGuiLabel(GuiLabel label) {
     if (guiPassOpen_) labels_.push_back(std::move(label));
 }
 
-InputField* UiSystem::focusedInput() const {
-    InputField* field = focused_.get();
-    return field && field->IsInteractable() ? field : nullptr;
-}
+InputField* UiSystem::focusedInput() const { return focus_.field(); }
 
 void UiSystem::Route(Engine& engine, const PointerEvent& event) {
     switch (event.type) {
@@ -110,9 +118,7 @@ void UiSystem::OnPress(Engine& engine, const PointerEvent& event) {
     }
     Graphic* hit = Raycast(engine, event.position);
     Component* handler = hit ? FindHandler(&hit->gameObject()) : nullptr;
-    auto* field = dynamic_cast<InputField*>(handler);
-    focused_ = field ? field->handleAs<InputField>() : Handle<InputField>();
-    if (!handler) return;
+    if (!FocusOnPress(hit, handler) || !handler) return;
 
     Press press;
     press.pointerId = event.pointerId;
@@ -167,6 +173,67 @@ void UiSystem::EndPress(size_t index, const PointerData& data, bool allowClick, 
     if (now && now == press.handler.get()) {
         if (PointerHandler* h = AsHandler(now)) h->OnPointerClick(data);
     }
+}
+
+bool UiSystem::FocusOnPress(Graphic* hit, Component* handler) {
+    const Handle<Component> hitHandle = hit ? hit->handle() : Handle<Component>();
+    const Handle<Component> handlerHandle = handler ? handler->handle() : Handle<Component>();
+    auto* field = dynamic_cast<InputField*>(handler);
+    if (field && field->IsInteractable()) {
+        focus_.Focus(*field);
+    } else {
+        focus_.Clear();
+    }
+    // Ending an edit runs handlers, which may destroy what was pressed.
+    return hitHandle.get() == hit && handlerHandle.get() == handler;
+}
+
+void UiSystem::RouteKeyboardEvents(Engine& engine, Input& input) {
+    for (const KeyboardEvent& event : input.keyboardEvents()) RouteKeyboard(engine, event);
+    focus_.Refresh();
+    std::optional<TextInputTarget> target;
+    if (InputField* field = focus_.field()) {
+        if (const std::optional<UiRect> rect = ScreenRect(field->gameObject(), viewport(engine))) {
+            target = TextInputTarget{rect->min(), rect->size()};
+        }
+    }
+    input.SetTextInputTarget(target);
+}
+
+void UiSystem::RouteKeyboard(Engine& engine, const KeyboardEvent& event) {
+    const bool key = event.type == KeyboardEvent::Type::Key;
+    InputField* field = focus_.field();
+    if (key && event.key == Key::Escape) {
+        if (field) {
+            focus_.Clear();
+        } else {
+            OfferBack(engine);
+        }
+        return;
+    }
+    if (!field) return;
+    if (key && event.key == Key::Tab) return focus_.MoveToNext(event.shift);
+    Platform* platform = engine.GetSystem<Platform>();
+    const Handle<InputField> edited = field->handleAs<InputField>();
+    const InputField::KeyResult result = field->OnKeyboard(event, platform ? &platform->clipboard() : nullptr);
+    // A submit handler may have moved the focus on already; only the submitted field's edit ends.
+    if (result == InputField::KeyResult::Submitted && edited && focus_.field() == edited.get()) focus_.Clear();
+}
+
+bool UiSystem::OfferBack(Engine& engine) {
+    layers_.Collect(engine.scene());
+    std::vector<Handle<Component>> handlers;
+    for (size_t l = layers_.layerCount(); l-- > 0;) {
+        const std::vector<Component*>& layer = layers_.layer(l).backHandlers;
+        for (size_t i = layer.size(); i-- > 0;) handlers.push_back(layer[i]->handle());
+    }
+    // Handles, since a handler that declines may still change the tree.
+    for (const Handle<Component>& handle : handlers) {
+        Component* component = handle.get();
+        if (!component || !component->isActiveAndEnabled() || BeingDestroyed(component->gameObject())) continue;
+        if (dynamic_cast<BackHandler*>(component)->HandleBack()) return true;
+    }
+    return false;
 }
 
 UiFonts& UiSystem::fonts(const Engine& engine) {

@@ -6,11 +6,13 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
+#include "engine/core/KeyboardEvent.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/CanvasViewport.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiFonts.h"
 
 namespace engine {
@@ -30,6 +32,11 @@ class Scene;
 // the press: drags go to it, it gets one exit when the pointer leaves its rectangle, its release
 // wherever the pointer is, and a click when the release lands on it again. A pointer that leaves the
 // window ends the press: exit, release, no click.
+//
+// A press on an interactable input field focuses it (UiFocus); a press anywhere else ends the edit.
+// Keys and typed text go to the focused field after the pointer events, Tab moving the focus; Escape
+// ends the edit or, with nothing being edited, is the back key (BackHandler). While a field is
+// edited, Input's text input target says where it is, so the window starts its text input.
 class UiSystem : public FrameSystem {
 public:
     // The UI system of the current engine, or none.
@@ -52,8 +59,14 @@ public:
     bool guiPassOpen() const { return guiPassOpen_; }
     void AddGuiLabel(GuiLabel label);
 
-    // The input field last clicked, which typed text goes to; a press anywhere else clears it.
+    // The input field being edited, which typed text goes to; a press anywhere else clears it.
     InputField* focusedInput() const;
+    UiFocus& focus() { return focus_; }
+
+    // Routes one keyboard event as if it had come in this frame.
+    void RouteKeyboard(Engine& engine, const KeyboardEvent& event);
+    // Offers the back key to the live back handlers, top first; whether one took it.
+    bool OfferBack(Engine& engine);
 
     CanvasViewport viewport(const Engine& engine) const;
     // The faces text is laid out and drawn in, from the engine's resources.
@@ -78,12 +91,17 @@ private:
     size_t PressIndex(int pointerId) const;
     Component* HandlerFor(Engine& engine, glm::vec2 screenPoint);
     PointerData DataFor(const Press& press, glm::vec2 position) const;
+    // The keyboard part of a frame: the events in order, then where text input goes.
+    void RouteKeyboardEvents(Engine& engine, Input& input);
+    // A press that hit `hit` and goes to handler (either may be none) moves the focus; whether both
+    // are still there afterwards.
+    bool FocusOnPress(Graphic* hit, Component* handler);
 
     CanvasLayers layers_;
     std::vector<Press> presses_;
     std::vector<GuiLabel> labels_;
     UiFonts fonts_;
-    Handle<InputField> focused_;
+    UiFocus focus_;
     bool guiPassOpen_ = false;
 };
 
