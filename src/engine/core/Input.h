@@ -6,12 +6,14 @@
 
 namespace engine {
 
-// A pointer (mouse or touch) event in screen pixels, origin at the top-left corner, y down.
+// A pointer (mouse or touch) event in screen pixels, origin at the top-left corner, y down. A wheel
+// event carries the steps turned at the pointer's position (y up, away from the user; x right).
 struct PointerEvent {
-    enum class Type { Press, Move, Release, Exit };
+    enum class Type { Press, Move, Release, Exit, Wheel };
     Type type = Type::Press;
     glm::vec2 position{0.0f};
     int pointerId = 0;
+    glm::vec2 scrollDelta{0.0f};
 };
 
 // Pointer input and the screen size. Backends push events at any time; at frame step 1 the

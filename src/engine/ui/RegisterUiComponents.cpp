@@ -3,11 +3,15 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh3D.h"
@@ -27,6 +31,10 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<HorizontalLayoutGroup>();
     registry.Register<GridLayoutGroup>();
     registry.Register<TextMesh3D>();
+    registry.Register<RectMask>();
+    registry.Register<ScrollRect>();
+    registry.Register<LayoutElement>();
+    registry.Register<ContentSizeFitter>();
 }
 
 }  // namespace engine
