@@ -15,6 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh3D.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -35,6 +37,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<ScrollRect>();
     registry.Register<LayoutElement>();
     registry.Register<ContentSizeFitter>();
+    registry.Register<Toggle>();
+    registry.Register<ToggleGroup>();
 }
 
 }  // namespace engine
