@@ -104,8 +104,10 @@ void CanvasLayers::VisitElement(Object& object, const Parts& parts, const Elemen
     if (parts.textMesh && parts.textMesh->isActiveAndEnabled()) textMeshes_.push_back(parts.textMesh);
     const UiRect rect = frame.canvasRect();
     if (parts.mask && parts.mask->isActiveAndEnabled()) clip = RectMask::Narrow(clip, rect);
-    // Culled by their rectangle: neither drawn nor hit.
+    // Culled by their rectangle: neither drawn nor hit. An element of some size culled takes its
+    // subtree along, which keeps a long list to the rows in view; a holder of no size is looked into.
     const bool culled = clip && !rect.Overlaps(*clip);
+    if (culled && !rect.empty()) return;
     for (size_t i = 0; i < parts.graphicCount && !culled; ++i) {
         Graphic* g = parts.graphics[i];
         if (g->isActiveAndEnabled()) layers_[layer].elements.push_back({g, rect, frame.scale, clip});

@@ -1,13 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/LayoutSize.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void ContentSizeFitter::Fit(glm::vec2 parentSize) const {
-    RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    RectTransform* rect = ExactComponent<RectTransform>(gameObject());
     if (!rect) return;
     const FitMode modes[2] = {horizontalFit, verticalFit};
     glm::vec2 size = (rect->anchorMax - rect->anchorMin) * parentSize + rect->sizeDelta;

@@ -4,6 +4,7 @@
 #include "engine/core/Picture.h"
 #include "engine/json/Field.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSize.h"
 #include "engine/ui/NamedEnumCodec.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ struct UiDrawItem;
 // the slices to the filled part; a radial fill draws the image as simple. With preferPictureSize,
 // layout groups and fitters get the picture's size (a picture pixel per canvas unit) as its
 // preferred size; otherwise an image asks for nothing.
-class Image : public Graphic {
+class Image : public Graphic, public LayoutSource {
 public:
     ENGINE_COMPONENT(Image)
 
@@ -74,6 +75,7 @@ public:
     void SetFillAmount(float amount);
 
     void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override;
+    LayoutSize AskedSize(int axis, glm::vec2 size) const override;
 
     static constexpr auto Fields() {
         return json::Fields(

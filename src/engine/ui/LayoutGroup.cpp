@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     for (size_t i = 0; i < self.childCount(); ++i) {
         Object* child = self.child(i);
         if (!child->activeSelf() || child->pendingDestroy() || LayoutSize::Ignored(*child)) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
+        if (auto* rect = ExactComponent<RectTransform>(*child)) out.push_back(rect);
     }
     return out;
 }
@@ -33,7 +34,7 @@ glm::vec2 LayoutGroup::AlignmentFactors() const {
 }
 
 glm::vec2 LayoutGroup::SizeIn(const RectTransform& child, glm::vec2 parentSize) {
-    const auto* fitter = child.gameObject().GetComponent<ContentSizeFitter>();
+    const auto* fitter = ExactComponent<ContentSizeFitter>(child.gameObject());
     if (fitter && fitter->enabled()) fitter->Fit(parentSize);
     return (child.anchorMax - child.anchorMin) * parentSize + child.sizeDelta;
 }

@@ -19,7 +19,7 @@ class RectTransform;
 // childAlignment. The children's anchors are set to the parent's top-left corner, so their positions
 // no longer depend on anything else. Applied before every hit test and draw, and whenever an
 // element's rectangle is asked for. Its own LayoutSize comes from its children, padding and spacing.
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutSource {
 public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -29,6 +29,7 @@ public:
     // What the group asks for along axis when its own size is ownSize (for the height, its width is
     // final), as LayoutSize::Of.
     virtual LayoutSize Measure(int axis, glm::vec2 ownSize) const = 0;
+    LayoutSize AskedSize(int axis, glm::vec2 size) const override { return Measure(axis, size); }
 
     static constexpr auto Fields() {
         return json::Fields(json::Field("padding", &LayoutGroup::padding),

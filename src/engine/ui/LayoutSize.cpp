@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -14,20 +13,6 @@ namespace {
 
 LayoutSize Largest(const LayoutSize& a, const LayoutSize& b) {
     return {std::max(a.min, b.min), std::max(a.preferred, b.preferred), std::max(a.flexible, b.flexible)};
-}
-
-LayoutSize OfComponent(const Component& c, int axis, glm::vec2 size) {
-    if (const auto* group = dynamic_cast<const LayoutGroup*>(&c)) return group->Measure(axis, size);
-    if (const auto* text = dynamic_cast<const Text*>(&c)) {
-        const float preferred = axis == 0 ? text->PreferredWidth() : text->PreferredHeight(size.x);
-        return {0.0f, preferred, 0.0f};
-    }
-    if (const auto* image = dynamic_cast<const Image*>(&c)) {
-        if (!image->preferPictureSize || !image->sprite) return {};
-        const float picture = static_cast<float>(axis == 0 ? image->sprite->width : image->sprite->height);
-        return {0.0f, picture, 0.0f};
-    }
-    return {};
 }
 
 void Override(float value, float& out) {
@@ -40,12 +25,13 @@ LayoutSize LayoutSize::Of(const Object& element, int axis, glm::vec2 size) {
     LayoutSize result;
     const LayoutElement* overrides = nullptr;
     element.ForEachComponent([&](Component& c) {
-        if (!c.enabled()) return;
-        if (auto* e = dynamic_cast<const LayoutElement*>(&c)) {
-            if (!overrides) overrides = e;
-            return;
+        // Every element has a rect, which asks for nothing: skipped without a cast.
+        if (!c.enabled() || typeid(c) == typeid(RectTransform)) return;
+        if (const auto* source = dynamic_cast<const LayoutSource*>(&c)) {
+            result = Largest(result, source->AskedSize(axis, size));
+        } else if (typeid(c) == typeid(LayoutElement) && !overrides) {
+            overrides = static_cast<const LayoutElement*>(&c);
         }
-        result = Largest(result, OfComponent(c, axis, size));
     });
     if (overrides) {
         Override(axis == 0 ? overrides->minWidth : overrides->minHeight, result.min);
@@ -57,7 +43,7 @@ LayoutSize LayoutSize::Of(const Object& element, int axis, glm::vec2 size) {
 }
 
 bool LayoutSize::Ignored(const Object& element) {
-    const LayoutElement* e = element.GetComponent<LayoutElement>();
+    const LayoutElement* e = ExactComponent<LayoutElement>(element);
     return e && e->enabled() && e->ignoreLayout;
 }
 

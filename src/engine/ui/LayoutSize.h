@@ -22,4 +22,12 @@ struct LayoutSize {
     static bool Ignored(const Object& element);
 };
 
+// A component that asks layouts for a size: layout groups, Text and Image. An element asks for the
+// largest of what its enabled sources ask (see LayoutSize::Of).
+class LayoutSource {
+public:
+    virtual ~LayoutSource() = default;
+    virtual LayoutSize AskedSize(int axis, glm::vec2 size) const = 0;
+};
+
 }  // namespace engine

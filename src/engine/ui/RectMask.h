@@ -9,8 +9,10 @@ namespace engine {
 class Object;
 
 // Clips everything drawn at or below its object to the object's rectangle; masks inside masks clip
-// to the common part. A graphic wholly outside its clip is neither drawn nor hit, so a long list
-// inside a masked viewport costs only the rows in view; one partly inside is cut at the edge.
+// to the common part. A graphic wholly outside its clip is neither drawn nor hit; one partly inside
+// is cut at the edge. An element (of some size) wholly outside is skipped with everything below it,
+// so a long list inside a masked viewport costs only the rows in view, and a child reaching out of
+// such an element's rectangle does not show on its own.
 class RectMask : public Component {
 public:
     ENGINE_COMPONENT(RectMask)

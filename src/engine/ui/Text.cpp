@@ -33,6 +33,10 @@ float Text::PreferredWidth() const { return Measured(0.0f).x; }
 
 float Text::PreferredHeight(float width) const { return Measured(width).y; }
 
+LayoutSize Text::AskedSize(int axis, glm::vec2 size) const {
+    return {0.0f, axis == 0 ? PreferredWidth() : PreferredHeight(size.x), 0.0f};
+}
+
 void Text::AppendDrawItems(const UiDrawContext& context, UiDrawList& out) {
     const bool outlined = outlineWidth > 0.0f && outlineColor.a > 0.0f;
     if (text.empty() || (color.a <= 0.0f && !outlined)) return;
