@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
 #include "DemoClicker.h"
+#include "DemoList.h"
 #include "DemoPanels.h"
 #include "frame/RegisterFrameComponents.h"
 #include "sdk/EventJournal.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     const engine::AppOptions& options = *commandLine.options;
     engine::ComponentRegistry::Instance().Register<engine::DemoClicker>();
     engine::ComponentRegistry::Instance().Register<engine::DemoPanels>();
+    engine::ComponentRegistry::Instance().Register<engine::DemoList>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
