@@ -74,6 +74,17 @@ TEST_F(ClipTest, NestedMasksClipToTheirCommonPart) {
     EXPECT_EQ(*drawn.items[1].clip, kView);
 }
 
+TEST_F(ClipTest, AnElementOutsideTheClipTakesItsSubtreeAlongButAHolderOfNoSizeDoesNot) {
+    MakeList(1);
+    // Both sit below the viewport; their children reach up into it.
+    Object* box = Element(Row(0), "Box", {0, -520}, {100, 100});
+    ImageElement(box, "Badge", {0, 400}, {50, 50});
+    Object* holder = Element(Row(0), "Holder", {0, -520}, {0, 0});
+    ImageElement(holder, "Badge", {0, 400}, {50, 50});
+    EXPECT_EQ(VisibilityOf(engine, *box->Find("Badge")), ElementVisibility::Clipped);
+    EXPECT_EQ(VisibilityOf(engine, *holder->Find("Badge")), ElementVisibility::Visible);
+}
+
 TEST_F(ClipTest, PressesOutsideTheClipFallThroughToWhatLiesBelow) {
     ButtonElement(canvas, "Under", {0, 0}, {1080, 1920})->gameObject().SetAsFirstSibling();
     MakeList(10);
@@ -90,8 +101,8 @@ TEST_F(ClipTest, VisibilityTellsWhatTheFrameShows) {
     Row(3)->SetActive(false);
     Element(Row(2), "Blank", {0, 0}, {10, 10});
     const std::pair<const char*, ElementVisibility> cases[] = {
-        {"Row0", ElementVisibility::Visible},    {"Row5", ElementVisibility::Visible},
-        {"Row7", ElementVisibility::Clipped},    {"Row3", ElementVisibility::Inactive},
+        {"Row0", ElementVisibility::Visible},        {"Row5", ElementVisibility::Visible},
+        {"Row7", ElementVisibility::Clipped},        {"Row3", ElementVisibility::Inactive},
         {"Row2/Blank", ElementVisibility::NotDrawn}, {"", ElementVisibility::Visible},
     };
     for (const auto& [path, wanted] : cases) {

@@ -23,10 +23,17 @@ bool IsAtOrBelow(const Object& object, const Object& top) {
     return false;
 }
 
+// The element, or an ancestor of some size that takes it along, lies wholly outside its clip.
 bool OutsideItsClip(const Object& element) {
-    const std::optional<UiRect> clip = RectMask::ClipOf(element);
-    const std::optional<ElementFrame> frame = clip ? ElementFrame::Of(element) : std::nullopt;
-    return frame && !frame->canvasRect().Overlaps(*clip);
+    for (const Object* o = &element; o; o = o->parent()) {
+        const std::optional<UiRect> clip = RectMask::ClipOf(*o);
+        if (!clip) return false;
+        const std::optional<ElementFrame> frame = ElementFrame::Of(*o);
+        if (!frame) return false;
+        const UiRect rect = frame->canvasRect();
+        if (!rect.Overlaps(*clip) && (o == &element || !rect.empty())) return true;
+    }
+    return false;
 }
 
 }  // namespace

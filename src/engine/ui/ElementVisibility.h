@@ -9,7 +9,7 @@ class Object;
 enum class ElementVisibility {
     Visible,  // active, and a graphic at or below it draws something at least partly inside its clip
     Inactive,  // not active in the hierarchy
-    Clipped,  // its rectangle lies wholly outside the clip of the masks above it
+    Clipped,  // it, or an element above it that takes it along, lies wholly outside its masks' clip
     NotDrawn,  // nothing at or below it draws (no graphic, transparent, empty text, no canvas)
 };
 
