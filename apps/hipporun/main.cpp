@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
 #include "DemoClicker.h"
+#include "DemoList.h"
 #include "DemoPanels.h"
 #include "DemoTypingPanel.h"
 #include "frame/RegisterFrameComponents.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     engine::ComponentRegistry::Instance().Register<engine::DemoClicker>();
     engine::ComponentRegistry::Instance().Register<engine::DemoPanels>();
     engine::ComponentRegistry::Instance().Register<engine::DemoTypingPanel>();
+    engine::ComponentRegistry::Instance().Register<engine::DemoList>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);

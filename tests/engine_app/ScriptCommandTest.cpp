@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"expect-children A three", false}, CheckCase{"dump", true},
                       CheckCase{"dump-json A", true}, CheckCase{"net on", true}, CheckCase{"net maybe", false},
                       CheckCase{"clock +3", true}, CheckCase{"clock -1.5", true}, CheckCase{"clock ++3", false},
-                      CheckCase{"screenshot out.png", true}, CheckCase{"jump 3", false}));
+                      CheckCase{"screenshot out.png", true}, CheckCase{"wheel 10 20 -3", true},
+                      CheckCase{"wheel 10 20 0.5", true}, CheckCase{"wheel 10 20", false},
+                      CheckCase{"wheel 10 20 down", false}, CheckCase{"expect-visible A/B", true},
+                      CheckCase{"expect-hidden", false}, CheckCase{"jump 3", false}));
 
 TEST(ScriptCommandTable, LaterCommandsJoinTheSameTable) {
     ScriptCommandTable table;

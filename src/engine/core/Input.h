@@ -8,12 +8,14 @@
 
 namespace engine {
 
-// A pointer (mouse or touch) event in screen pixels, origin at the top-left corner, y down.
+// A pointer (mouse or touch) event in screen pixels, origin at the top-left corner, y down. A wheel
+// event carries the steps turned at the pointer's position (y up, away from the user; x right).
 struct PointerEvent {
-    enum class Type { Press, Move, Release, Exit };
+    enum class Type { Press, Move, Release, Exit, Wheel };
     Type type = Type::Press;
     glm::vec2 position{0.0f};
     int pointerId = 0;
+    glm::vec2 scrollDelta{0.0f};
 };
 
 // Where typed text goes while an input field is being edited, in screen pixels: a window starts its

@@ -17,7 +17,11 @@ std::optional<UiRect> ScreenRect(const Object& element, const CanvasViewport& vi
 std::optional<UiRect> ScreenRect(const Object& element);
 std::optional<UiRect> ScreenRect(const RectTransform& rect);
 
-// The screen point of the element's centre: where a scripted click presses.
+// The part of the element's screen rectangle inside the clip of the masks above it (see RectMask);
+// empty when it is wholly clipped out, none when it is not under a canvas.
+std::optional<UiRect> VisibleScreenRect(const Object& element, const CanvasViewport& viewport);
+
+// The screen point of the element's centre.
 std::optional<glm::vec2> ScreenCenter(const Object& element, const CanvasViewport& viewport);
 std::optional<glm::vec2> ScreenCenter(const Object& element);
 

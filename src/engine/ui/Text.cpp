@@ -81,6 +81,10 @@ std::optional<LaidOutLabel> Text::LayOutNow() {
     return LaidOutLabel{layout_.Get(font, text, rect.size(), settings), rect, text, font, settings};
 }
 
+LayoutSize Text::AskedSize(int axis, glm::vec2 size) const {
+    return {0.0f, axis == 0 ? PreferredWidth() : PreferredHeight(size.x), 0.0f};
+}
+
 void Text::AppendDrawItems(const UiDrawContext& context, UiDrawList& out) {
     TextOverlay* overlay = LiveOverlay();
     const bool outlined = outlineWidth > 0.0f && outlineColor.a > 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/json/Field.h"
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSize.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextLayoutCache.h"
@@ -30,7 +31,7 @@ namespace engine {
 // - bestFit: the largest whole size from minFontSize to maxFontSize at which the text fits its
 //   rectangle (wrapped when it wraps), instead of fontSize;
 // - outlineColor, outlineWidth: an outline around the glyphs (0: none), for numbers over the 3D view.
-class Text : public Graphic {
+class Text : public Graphic, public LayoutSource {
 public:
     ENGINE_COMPONENT(Text)
 
@@ -58,6 +59,8 @@ public:
     // label's units at fontSize (measured with the current engine's fonts).
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
+    // Asks layouts for its preferred width, and its preferred height at the width it gets.
+    LayoutSize AskedSize(int axis, glm::vec2 size) const override;
 
     void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override;
     // Layouts made for drawing so far; a label that does not change is laid out once.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -13,7 +15,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMesh3D.h"
-#include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiDrawClip.h"
 
 namespace engine {
 
@@ -41,6 +43,35 @@ bool BeingDestroyed(const Object& object) {
         if (o->pendingDestroy()) return true;
     }
     return false;
+}
+
+// The nearest live handler at or above the pressed one's object, other than it, that takes drags from
+// the handlers below it; none when the pressed one takes them itself.
+Component* FindDragTaker(Component& pressed) {
+    const PointerHandler* own = AsHandler(&pressed);
+    if (own && own->ChildDragThreshold()) return nullptr;
+    for (Object* o = &pressed.gameObject(); o; o = o->parent()) {
+        Component* found = nullptr;
+        o->ForEachComponent([&](Component& c) {
+            const PointerHandler* h = &c == &pressed ? nullptr : AsHandler(&c);
+            if (!found && h && h->ChildDragThreshold()) found = &c;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+// The nearest live handler at or above the object that takes the mouse wheel.
+PointerHandler* FindWheelTaker(Object* object) {
+    for (Object* o = object; o; o = o->parent()) {
+        PointerHandler* found = nullptr;
+        o->ForEachComponent([&found](Component& c) {
+            PointerHandler* h = AsHandler(&c);
+            if (!found && h && h->TakesWheel()) found = h;
+        });
+        if (found) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -82,6 +113,7 @@ void UiSystem::Route(Engine& engine, const PointerEvent& event) {
         case PointerEvent::Type::Move: OnMove(engine, event); break;
         case PointerEvent::Type::Release: OnRelease(engine, event); break;
         case PointerEvent::Type::Exit: OnWindowExit(event); break;
+        case PointerEvent::Type::Wheel: OnWheel(engine, event); break;
     }
 }
 
@@ -127,6 +159,7 @@ void UiSystem::OnPress(Engine& engine, const PointerEvent& event) {
     press.area = owner.GetComponent<RectTransform>() ? owner.handle() : hit->gameObject().handle();
     press.pressPosition = event.position;
     press.lastPosition = event.position;
+    if (Component* taker = FindDragTaker(*handler)) press.dragTaker = taker->handle();
     presses_.push_back(press);
     if (PointerHandler* h = AsHandler(handler)) h->OnPointerDown(DataFor(press, event.position));
 }
@@ -137,6 +170,9 @@ void UiSystem::OnMove(Engine& engine, const PointerEvent& event) {
     const PointerData data = DataFor(*press, event.position);
     press->lastPosition = event.position;
     // Handlers may end presses or start others, so nothing below keeps a reference into presses_.
+    if (HandOverDrag(engine, event.pointerId, data)) return;
+    press = FindPress(event.pointerId);
+    if (!press) return;
     const Handle<Component> handler = press->handler;
     if (!press->exited) {
         const Object* area = press->area.get();
@@ -147,6 +183,42 @@ void UiSystem::OnMove(Engine& engine, const PointerEvent& event) {
         }
     }
     if (PointerHandler* h = AsHandler(handler.get())) h->OnDrag(data);
+}
+
+bool UiSystem::HandOverDrag(Engine& engine, int pointerId, const PointerData& data) {
+    Press* press = FindPress(pointerId);
+    if (!press || press->handedOver) return false;
+    PointerHandler* taker = AsHandler(press->dragTaker.get());
+    const std::optional<float> threshold = taker ? taker->ChildDragThreshold() : std::nullopt;
+    if (!threshold) return false;
+    const float moved = glm::length(data.position - data.pressPosition) / viewport(engine).scale;
+    if (moved <= *threshold) return false;
+
+    const Handle<Component> pressed = press->handler;
+    const bool exited = press->exited;
+    press->handler = press->dragTaker;
+    press->area = press->dragTaker->gameObject().handle();
+    press->exited = false;
+    press->handedOver = true;
+    if (PointerHandler* h = AsHandler(pressed.get()); h && !exited) h->OnPointerExit(data);
+    if (PointerHandler* h = AsHandler(pressed.get())) h->OnPointerUp(data);
+    // Those handlers may have ended the press or destroyed the taker: look again before each call.
+    if (PointerHandler* h = PressHandlerOf(pointerId)) h->OnBeginDrag(data);
+    if (PointerHandler* h = PressHandlerOf(pointerId)) h->OnDrag(data);
+    return true;
+}
+
+PointerHandler* UiSystem::PressHandlerOf(int pointerId) {
+    const Press* press = FindPress(pointerId);
+    return press ? AsHandler(press->handler.get()) : nullptr;
+}
+
+void UiSystem::OnWheel(Engine& engine, const PointerEvent& event) {
+    Graphic* hit = Raycast(engine, event.position);
+    PointerHandler* taker = hit ? FindWheelTaker(&hit->gameObject()) : nullptr;
+    if (!taker) return;
+    PointerData data{event.position, event.position, {0.0f, 0.0f}, event.pointerId, event.scrollDelta};
+    taker->OnScroll(data);
 }
 
 void UiSystem::OnRelease(Engine& engine, const PointerEvent& event) {
@@ -168,7 +240,8 @@ void UiSystem::EndPress(size_t index, const PointerData& data, bool allowClick, 
         if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerExit(data);
     }
     if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerUp(data);
-    if (!allowClick || !engine) return;
+    // A drag handed over never clicks.
+    if (!allowClick || !engine || press.handedOver) return;
     Component* now = HandlerFor(*engine, data.position);
     if (now && now == press.handler.get()) {
         if (PointerHandler* h = AsHandler(now)) h->OnPointerClick(data);
@@ -241,15 +314,18 @@ UiFonts& UiSystem::fonts(const Engine& engine) {
     return fonts_;
 }
 
+const CanvasLayers& UiSystem::CollectLayers(Engine& engine) {
+    layers_.Collect(engine.scene());
+    return layers_;
+}
+
 void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
     out.Clear();
     const CanvasViewport view = viewport(engine);
     UiFonts& faces = fonts(engine);
     layers_.Collect(engine.scene());
     for (size_t l = 0; l < layers_.layerCount(); ++l) {
-        for (const UiElement& e : layers_.layer(l).elements) {
-            e.graphic->AppendDrawItems(UiDrawContext{e.canvasRect, e.scale, view, faces}, out);
-        }
+        for (const UiElement& e : layers_.layer(l).elements) AppendElementItems(e, view, faces, out);
     }
     for (const GuiLabel& label : labels_) {
         if (label.text.empty()) continue;

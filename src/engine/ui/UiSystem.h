@@ -31,7 +31,9 @@ class Scene;
 // order) and from there to the first live PointerHandler on it or its ancestors; that handler keeps
 // the press: drags go to it, it gets one exit when the pointer leaves its rectangle, its release
 // wherever the pointer is, and a click when the release lands on it again. A pointer that leaves the
-// window ends the press: exit, release, no click.
+// window ends the press: exit, release, no click. A press that moves far enough below a handler
+// that takes drags from its children is handed over to it (see PointerHandler); wheel events go to
+// the nearest handler taking them at or above the raycast target under the pointer.
 //
 // A press on an interactable input field focuses it (UiFocus); a press anywhere else ends the edit.
 // Keys and typed text go to the focused field after the pointer events, Tab moving the focus; Escape
@@ -53,6 +55,8 @@ public:
 
     // The canvases, immediate-mode labels and 3D labels of this frame, for the renderer.
     void BuildDrawList(Engine& engine, UiDrawList& out);
+    // The canvases as they stand now: what a draw would show and a press would hit.
+    const CanvasLayers& CollectLayers(Engine& engine);
 
     // Labels drawn in the last immediate-mode pass.
     const std::vector<GuiLabel>& guiLabels() const { return labels_; }
@@ -80,12 +84,19 @@ private:
         glm::vec2 pressPosition{0.0f};
         glm::vec2 lastPosition{0.0f};
         bool exited = false;
+        Handle<Component> dragTaker;  // the handler above that would take this press's drag
+        bool handedOver = false;
     };
 
     void OnPress(Engine& engine, const PointerEvent& event);
     void OnMove(Engine& engine, const PointerEvent& event);
     void OnRelease(Engine& engine, const PointerEvent& event);
     void OnWindowExit(const PointerEvent& event);
+    void OnWheel(Engine& engine, const PointerEvent& event);
+    // Hands the press over to its drag taker once it has moved far enough; false when it stays.
+    bool HandOverDrag(Engine& engine, int pointerId, const PointerData& data);
+    // The live handler of the press of that pointer, or none.
+    PointerHandler* PressHandlerOf(int pointerId);
     void EndPress(size_t index, const PointerData& data, bool allowClick, Engine* engine);
     Press* FindPress(int pointerId);
     size_t PressIndex(int pointerId) const;
