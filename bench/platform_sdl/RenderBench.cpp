@@ -134,7 +134,7 @@ engine::Image* Sliced(engine::Object* o, engine::Resources& resources, const cha
 // and a sliced button with its label, copied from a template as panels make their rows.
 engine::ScrollRect* BuildListScene(engine::Engine& engine) {
     engine::RegisterUiComponents(engine::ComponentRegistry::Instance());
-    engine::Resources& resources = *engine::Resources::Of(engine);
+    engine::Resources& resources = *engine.GetSystem<engine::Resources>();
     engine::Scene& scene = engine.scene();
     engine::Object* canvas = scene.CreateObject("UI");
     canvas->AddComponent<engine::Canvas>();

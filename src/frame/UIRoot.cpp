@@ -1,5 +1,6 @@
 #include "frame/UIRoot.h"
 
+#include "engine/core/Engine.h"
 #include "frame/LoadingUI.h"
 
 void UIRoot::OnSingletonDestroyed() {
@@ -8,7 +9,7 @@ void UIRoot::OnSingletonDestroyed() {
 }
 
 engine::Object* UIRoot::LoadPanel(const std::string& path) {
-    engine::Resources* resources = engine::Resources::Current();
+    engine::Resources* resources = engine::Current<engine::Resources>();
     if (!resources) return nullptr;
     return resources->Instantiate(path, &gameObject());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/app/HttpSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/services/Storage.h"
@@ -27,13 +28,12 @@ bool CarriesSecrets(std::string_view url) {
 }
 
 bool DevelopmentRun() {
-    const ServerSettings* settings = ServerSettings::Current();
+    const ServerSettings* settings = engine::Current<ServerSettings>();
     return settings != nullptr && settings->test();
 }
 
 engine::HttpClient* Client() {
-    engine::Engine* engine = engine::Engine::Current();
-    engine::HttpSystem* http = engine ? engine->GetSystem<engine::HttpSystem>() : nullptr;
+    engine::HttpSystem* http = engine::Current<engine::HttpSystem>();
     return http ? &http->client() : nullptr;
 }
 
@@ -87,7 +87,7 @@ void FlushWalletRecord(engine::KeyValueStore& store) {
 }
 
 engine::KeyValueStore* Store() {
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     return storage ? &storage->store() : nullptr;
 }
 
@@ -107,7 +107,7 @@ engine::Routine NFTServer::Post(std::string url, std::optional<engine::HttpField
 
 const std::optional<WalletRegisterResult>& NFTServer::WalletData() {
     if (_walletData) return _walletData;
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     if (storage == nullptr) return _walletData;
     const std::optional<std::string> stored = storage->store().Get(kWalletDataKey);
     if (!stored || stored->empty()) return _walletData;
@@ -144,7 +144,7 @@ const std::optional<WalletRegisterResult>& NFTServer::WalletData() {
 
 void NFTServer::StoreWalletData(WalletRegisterResult record, std::string_view text) {
     _walletData = std::move(record);
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     if (storage == nullptr) {
         engine::Log::Error("NFT_WalletData: no storage in this run; the wallet record is kept in memory only");
         return;

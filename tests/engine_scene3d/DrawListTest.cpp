@@ -145,7 +145,7 @@ TEST(DrawList, EnvironmentComesFromRenderSettingsAndItsSunLight) {
     settings->fogStartDistance = 20;
     settings->fogEndDistance = 120;
     settings->sunDirection = {0, -2, 0};
-    EXPECT_EQ(engine::RenderSettings::Current(), settings);
+    EXPECT_EQ(f.engine.GetSystem<engine::RenderWorld>()->settings(), settings);
 
     engine::Scene3dEnvironment env = f.Build().environment;
     EXPECT_TRUE(env.fog);

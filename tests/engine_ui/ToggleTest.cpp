@@ -107,7 +107,7 @@ TEST_F(ToggleTest, ARowMadeLaterJoinsAStartedGroup) {
 TEST_F(ToggleTest, ACopiedRowKeepsTheTogglesCodeListeners) {
     RegisterUiComponents(ComponentRegistry::Instance());
     Resources::Install(engine, "no-content");
-    Object* copy = Resources::Of(engine)->Instantiate(tabs[2]->gameObject(), tabs[2]->gameObject().parent());
+    Object* copy = engine.GetSystem<Resources>()->Instantiate(tabs[2]->gameObject(), tabs[2]->gameObject().parent());
     ASSERT_NE(copy, nullptr);
     auto* toggle = copy->GetComponent<Toggle>();
     ASSERT_NE(toggle, nullptr);

@@ -38,7 +38,7 @@ public:
 
     engine::Engine& engine() { return engine_; }
     engine::HttpClient& http() { return http_->client(); }
-    engine::KeyValueStore& store() { return engine::Storage::Of(&engine_)->store(); }
+    engine::KeyValueStore& store() { return engine_.GetSystem<engine::Storage>()->store(); }
 
     void Frame() { engine_.RunFrame(1.0 / 60.0); }
 

@@ -46,7 +46,7 @@ ScriptResult Click(Application& app, const ScriptArgs& args) {
     const Object* object = app.engine().scene().Find(args[0]);
     if (object == nullptr) return ScriptResult::Fail("missing");
     if (!object->activeInHierarchy()) return ScriptResult::Fail("inactive");
-    const std::optional<UiRect> shown = VisibleScreenRect(*object, CanvasViewport::Current());
+    const std::optional<UiRect> shown = VisibleScreenRect(*object, CanvasViewport::ForCurrentScreen());
     if (!shown) return ScriptResult::Fail("not a UI element under a canvas");
     if (shown->empty()) return ScriptResult::Fail("clipped");
     return PressAndRelease(app, shown->center());

@@ -35,13 +35,6 @@ Resources& Resources::Install(Engine& engine, std::filesystem::path root) {
     return resources;
 }
 
-Resources* Resources::Of(const Engine& engine) { return engine.GetSystem<Resources>(); }
-
-Resources* Resources::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? Of(*engine) : nullptr;
-}
-
 void Resources::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
     ClearCache();

@@ -28,9 +28,6 @@ public:
 
     // Adds the resources to the engine as a system and makes them its scene source.
     static Resources& Install(Engine& engine, std::filesystem::path root = "content");
-    static Resources* Of(const Engine& engine);
-    // The resources of the current engine, or none.
-    static Resources* Current();
 
     const std::filesystem::path& root() const { return root_; }
     // Changes the content root and forgets every cached resource.

@@ -75,4 +75,11 @@ private:
     Engine* previous_ = nullptr;
 };
 
+// The system T of the current engine; none without a current engine or without that system.
+template <class T>
+T* Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<T>() : nullptr;
+}
+
 }  // namespace engine

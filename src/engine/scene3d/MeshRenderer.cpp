@@ -1,5 +1,6 @@
 #include "engine/scene3d/MeshRenderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene3d/RenderWorld.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Material& MeshRenderer::material() {
 }
 
 void MeshRenderer::OnEnable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Add(*this);
+    if (RenderWorld* world = Current<RenderWorld>()) world->Add(*this);
 }
 
 void MeshRenderer::OnDisable() {

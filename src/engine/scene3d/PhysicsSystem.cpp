@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/scene3d/BoxCollider.h"
@@ -39,11 +38,6 @@ PhysicsSystem::~PhysicsSystem() {
         if (e.collider) e.collider->physics_ = nullptr;
     }
     for (Rigidbody* b : bodies_) b->physics_ = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<PhysicsSystem>() : nullptr;
 }
 
 void PhysicsSystem::Add(BoxCollider& collider) {

@@ -24,9 +24,6 @@ public:
     explicit PhysicsSystem(Scene& scene);
     ~PhysicsSystem() override;
 
-    // The system of the current engine, or none.
-    static PhysicsSystem* Find();
-
     void OnFixedStep(Engine&) override { Step(); }
     // One contact pass; public so tests and tools can run it outside the frame loop.
     void Step();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -36,7 +37,7 @@ bool RowList::Build(size_t count, const Fill& fill) {
 }
 
 Object* RowList::MakeRow(size_t index) {
-    Resources* resources = Resources::Current();
+    Resources* resources = Current<Resources>();
     Object* copy = resources ? resources->Instantiate(*template_, parent_.get()) : nullptr;
     if (!copy) {
         Log::Error("RowList: could not copy the row template " + template_->path());

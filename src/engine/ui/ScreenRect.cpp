@@ -13,7 +13,9 @@ std::optional<UiRect> ScreenRect(const Object& element, const CanvasViewport& vi
     return viewport.ToScreen(frame->canvasRect());
 }
 
-std::optional<UiRect> ScreenRect(const Object& element) { return ScreenRect(element, CanvasViewport::Current()); }
+std::optional<UiRect> ScreenRect(const Object& element) {
+    return ScreenRect(element, CanvasViewport::ForCurrentScreen());
+}
 
 std::optional<UiRect> ScreenRect(const RectTransform& rect) { return ScreenRect(rect.gameObject()); }
 
@@ -32,7 +34,7 @@ std::optional<glm::vec2> ScreenCenter(const Object& element, const CanvasViewpor
 }
 
 std::optional<glm::vec2> ScreenCenter(const Object& element) {
-    return ScreenCenter(element, CanvasViewport::Current());
+    return ScreenCenter(element, CanvasViewport::ForCurrentScreen());
 }
 
 }  // namespace engine

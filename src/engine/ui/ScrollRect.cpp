@@ -132,7 +132,8 @@ glm::vec2 ScrollRect::RecentSpeed() const {
 void ScrollRect::OnDrag(const PointerData& data) {
     if (!dragging_ || data.pointerId != dragPointer_) return;
     // Screen pixels, y down, to canvas units, y up.
-    const glm::vec2 delta = glm::vec2(data.delta.x, -data.delta.y) / CanvasViewport::Current().scale * AxisMask();
+    const glm::vec2 delta =
+        glm::vec2(data.delta.x, -data.delta.y) / CanvasViewport::ForCurrentScreen().scale * AxisMask();
     Record(delta);
     MoveBy(delta);
 }

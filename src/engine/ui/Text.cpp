@@ -48,7 +48,7 @@ TextSettings Text::Settings(float pixelsPerUnit) const {
 
 glm::vec2 Text::Measured(float maxWidth) const {
     Engine* engine = Engine::Current();
-    UiSystem* ui = engine ? engine->GetSystem<UiSystem>() : nullptr;
+    UiSystem* ui = Current<UiSystem>();
     const FontRef font = ui ? ui->fonts(*engine).Get(fontStyle) : Font::Fixed();
     return TextLayout::Measure(*font, text, Settings(), maxWidth);
 }
@@ -70,7 +70,7 @@ TextSettings Text::DrawSettings(float pixelsPerUnit, const TextOverlay* overlay)
 
 std::optional<LaidOutLabel> Text::LayOutNow() {
     Engine* engine = Engine::Current();
-    UiSystem* ui = engine ? engine->GetSystem<UiSystem>() : nullptr;
+    UiSystem* ui = Current<UiSystem>();
     const std::optional<ElementFrame> frame = ElementFrame::Of(gameObject());
     if (!ui || !frame) return std::nullopt;
     const CanvasViewport view = ui->viewport(*engine);

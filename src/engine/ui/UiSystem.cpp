@@ -76,11 +76,6 @@ PointerHandler* FindWheelTaker(Object* object) {
 
 }  // namespace
 
-UiSystem* UiSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<UiSystem>() : nullptr;
-}
-
 CanvasViewport UiSystem::viewport(const Engine& engine) const {
     const Input* input = engine.GetSystem<Input>();
     return CanvasViewport::ForScreen(input ? input->screenSize() : glm::ivec2(CanvasViewport::kReferenceResolution));
@@ -310,7 +305,7 @@ bool UiSystem::OfferBack(Engine& engine) {
 }
 
 UiFonts& UiSystem::fonts(const Engine& engine) {
-    fonts_.SetSource(Resources::Of(engine));
+    fonts_.SetSource(engine.GetSystem<Resources>());
     return fonts_;
 }
 

@@ -41,9 +41,6 @@ class Scene;
 // edited, Input's text input target says where it is, so the window starts its text input.
 class UiSystem : public FrameSystem {
 public:
-    // The UI system of the current engine, or none.
-    static UiSystem* Current();
-
     void OnInput(Engine& engine) override;
     void OnLateUpdate(Engine& engine) override;
     void OnDraw(Engine& engine) override;
