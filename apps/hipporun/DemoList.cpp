@@ -24,9 +24,11 @@ void SetText(Object& row, const char* path, const std::string& text) {
 void DemoList::Start() {
     roster_ = RowList(rosterRow, rosterContent);
     records_ = RowList(recordRow, recordContent);
-    roster_.Build(static_cast<size_t>(std::max(rosterCount, 0)), [this](Object& row, size_t i) { FillRoster(row, i); });
-    records_.Build(static_cast<size_t>(std::max(recordCount, 0)),
-                   [this](Object& row, size_t i) { FillRecord(row, i); });
+    // A list that cannot be built says so in the log and stays empty.
+    (void)roster_.Build(static_cast<size_t>(std::max(rosterCount, 0)),
+                        [this](Object& row, size_t i) { FillRoster(row, i); });
+    (void)records_.Build(static_cast<size_t>(std::max(recordCount, 0)),
+                         [this](Object& row, size_t i) { FillRecord(row, i); });
 }
 
 void DemoList::FillRoster(Object& row, size_t index) {

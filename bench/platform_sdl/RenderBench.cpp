@@ -131,7 +131,8 @@ engine::Image* Sliced(engine::Object* o, engine::Resources& resources, const cha
 }
 
 // A full-screen panel with a 500-row scroll list: each row a sliced background, an icon, two labels
-// and a sliced button with its label, copied from a template as panels make their rows.
+// and a sliced button with its label, copied from a template as panels make their rows. None when
+// the rows could not be made.
 engine::ScrollRect* BuildListScene(engine::Engine& engine) {
     engine::RegisterUiComponents(engine::ComponentRegistry::Instance());
     engine::Resources& resources = *engine.GetSystem<engine::Resources>();
@@ -182,12 +183,12 @@ engine::ScrollRect* BuildListScene(engine::Engine& engine) {
     row->SetActive(false);
 
     engine::RowList rows(row->handle(), content->handle());
-    rows.Build(500, [](engine::Object& r, size_t i) {
+    const bool built = rows.Build(500, [](engine::Object& r, size_t i) {
         r.Find("Name")->GetComponent<engine::Text>()->text = fmt::format("Hippo #{}", i + 1);
         r.Find("Detail")->GetComponent<engine::Text>()->text =
             fmt::format("Level {} - {}.{:02} BNB", i % 30 + 1, i % 7, i * 13 % 100);
     });
-    return scroll;
+    return built ? scroll : nullptr;
 }
 
 // A finger pressed on a row's button that then drags the list a little every frame: up for 100
@@ -265,6 +266,10 @@ void BM_FrameScrollList(benchmark::State& state) {
     engine::Resources::Install(engine, HR_CONTENT_DIR);
     engine.AddSystem<engine::UiSystem>();
     engine::ScrollRect* scroll = BuildListScene(engine);
+    if (!scroll) {
+        state.SkipWithError("the list rows could not be made");
+        return;
+    }
     platform::sdl::SdlBackendOptions options = BenchOptions();
     options.fpsCap = 0;
     platform::sdl::SdlBackend backend(options);
@@ -295,7 +300,10 @@ void BM_HeadlessScrollList(benchmark::State& state) {
     engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
     engine::Resources::Install(engine, HR_CONTENT_DIR);
     auto& ui = engine.AddSystem<engine::UiSystem>();
-    BuildListScene(engine);
+    if (!BuildListScene(engine)) {
+        state.SkipWithError("the list rows could not be made");
+        return;
+    }
     ListDragger dragger(*engine.GetSystem<engine::Input>());
     engine::UiDrawList list;
     engine.RunFrame(1.0 / 60.0);
@@ -383,7 +391,7 @@ int ListScreenshot(const char* file) {
     engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
     engine::Resources::Install(engine, HR_CONTENT_DIR);
     engine.AddSystem<engine::UiSystem>();
-    BuildListScene(engine);
+    if (!BuildListScene(engine)) return 1;
     platform::sdl::SdlBackend backend(BenchOptions());
     if (!backend.Attach(engine)) return 1;
     ListDragger dragger(*engine.GetSystem<engine::Input>());

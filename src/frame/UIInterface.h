@@ -16,7 +16,7 @@ public:
     virtual void Hide() { gameObject().SetActive(false); }
     virtual void Close() { scene().Destroy(&gameObject()); }
 
-    bool HandleBack() override {
+    [[nodiscard]] bool HandleBack() override {
         if (!closeOnBack) return false;
         Close();
         return true;

@@ -11,7 +11,7 @@
 // A configuration record read from a text resource with the lenient serializer; none while the
 // resource is missing or empty. Bad JSON is a packaging error: logged, the readable members kept.
 template <class T>
-std::optional<T> LoadConfigResource(const char* path) {
+[[nodiscard]] std::optional<T> LoadConfigResource(const char* path) {
     engine::Resources* resources = engine::Current<engine::Resources>();
     if (resources == nullptr) return std::nullopt;
     const std::optional<std::string> text = resources->LoadText(path);

@@ -16,7 +16,7 @@ NFTConfig Load() {
     return {};
 }
 
-bool TestFlag() {
+[[nodiscard]] bool TestFlag() {
     const ServerSettings* settings = engine::Current<ServerSettings>();
     return settings != nullptr && settings->test();
 }

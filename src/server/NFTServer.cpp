@@ -19,7 +19,7 @@ using engine::HttpRequest;
 constexpr std::array<std::string_view, 6> kSecretPaths = {"wallet:register",     "wallet:create",    "wallet:login",
                                                           "wallet:refreshToken", "wallet:exportKey", "user:emailLogin"};
 
-bool CarriesSecrets(std::string_view url) {
+[[nodiscard]] bool CarriesSecrets(std::string_view url) {
     const std::string_view path = url.substr(0, url.find('?'));
     for (std::string_view secret : kSecretPaths) {
         if (path.ends_with(secret)) return true;
@@ -27,7 +27,7 @@ bool CarriesSecrets(std::string_view url) {
     return false;
 }
 
-bool DevelopmentRun() {
+[[nodiscard]] bool DevelopmentRun() {
     const ServerSettings* settings = engine::Current<ServerSettings>();
     return settings != nullptr && settings->test();
 }

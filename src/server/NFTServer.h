@@ -37,7 +37,7 @@ public:
     void StoreWalletData(WalletRegisterResult record, std::string_view text);
     void SetLoginData(std::optional<EmailLoginData> data) { _loginData = std::move(data); }
     // The token of the current login data, none when logged out.
-    std::optional<std::string> Token() const;
+    [[nodiscard]] std::optional<std::string> Token() const;
 
     static constexpr std::string_view kWalletDataKey = "NFT_WalletData";
 

@@ -16,7 +16,7 @@ public:
 
     static ServerSettings& Install(engine::Engine& engine, engine::Settings settings);
 
-    bool test() const { return settings_.test; }
+    [[nodiscard]] bool test() const { return settings_.test; }
     void SetTest(bool test) { settings_.test = test; }
     const engine::Settings& settings() const { return settings_; }
 

@@ -234,7 +234,7 @@ TEST_F(WireFormatTest, OwnerDestroyedBeforeTheReplyNeverHearsBack) {
     client_.engine().scene().DestroyImmediate(panel);
     server_.Release();
     for (int frame = 0; frame < 30; ++frame) {
-        client_.http().WaitAll(std::chrono::milliseconds(10));
+        (void)client_.http().WaitAll(std::chrono::milliseconds(10));  // pacing only
         client_.Frame();
     }
     EXPECT_FALSE(called);

@@ -25,7 +25,7 @@ Application::Application(AppOptions options, Backend& backend)
 
 Application::~Application() {
     engine_.reset();
-    Log::SetFile({});
+    (void)Log::SetFile({});  // closing cannot fail
 }
 
 bool Application::Start(const EnvironmentLookup& environment) {

@@ -8,6 +8,6 @@ class Object;
 
 // The text an object shows: an input field's text (masked for a password), else a UI label's, else
 // a 3D label's; none when it has no text component.
-std::optional<std::string> ElementText(const Object& object);
+[[nodiscard]] std::optional<std::string> ElementText(const Object& object);
 
 }  // namespace engine

@@ -17,7 +17,9 @@ public:
 
     // For scripted runs: before a frame, wait (in real time, bounded) until every request in flight has
     // been answered, so a run does not depend on how fast the server is. False when the time ran out.
-    bool Settle(std::chrono::milliseconds timeout) { return client_.InFlight() == 0 || client_.WaitAll(timeout); }
+    [[nodiscard]] bool Settle(std::chrono::milliseconds timeout) {
+        return client_.InFlight() == 0 || client_.WaitAll(timeout);
+    }
 
 private:
     HttpClient client_;

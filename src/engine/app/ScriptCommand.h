@@ -78,7 +78,7 @@ struct ScriptCommand {
 };
 
 // Argument values; the table has checked the words, so these hold for valid arguments.
-std::optional<double> ParseScriptNumber(std::string_view word);
-std::optional<long long> ParseScriptCount(std::string_view word);
+[[nodiscard]] std::optional<double> ParseScriptNumber(std::string_view word);
+[[nodiscard]] std::optional<long long> ParseScriptCount(std::string_view word);
 
 }  // namespace engine

@@ -20,15 +20,15 @@
 // resources; object references are paths relative to the hook's tree root ("" or "." is the root).
 namespace engine::content_codecs {
 
-bool ReadFloats(const nlohmann::json& in, float* out, int count, json::ReadContext& ctx);
+[[nodiscard]] bool ReadFloats(const nlohmann::json& in, float* out, int count, json::ReadContext& ctx);
 void WriteFloats(const float* values, int count, json::Writer& out);
-bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx);
-bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx);
-bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx);
 // The object a reference names; none with the error recorded (a null reference is `empty`).
 Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& empty);
 // Path of target below the hook's root ("." for the root), none when it lies outside.
-std::optional<std::string> RelativePath(const Object& target, const json::Writer& out);
+[[nodiscard]] std::optional<std::string> RelativePath(const Object& target, const json::Writer& out);
 void WriteObjectPath(const Object* target, json::Writer& out);
 
 }  // namespace engine::content_codecs
@@ -38,7 +38,7 @@ namespace engine::json {
 template <int N>
 struct Codec<glm::vec<N, float, glm::defaultp>> {
     using Vec = glm::vec<N, float, glm::defaultp>;
-    static bool Read(const nlohmann::json& in, Vec& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, Vec& out, ReadContext& ctx) {
         float values[N];
         if (!content_codecs::ReadFloats(in, values, N, ctx)) return false;
         for (int i = 0; i < N; ++i) out[i] = values[i];
@@ -54,7 +54,7 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
 // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct Codec<Color> {
-    static bool Read(const nlohmann::json& in, Color& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, Color& out, ReadContext& ctx) {
         return content_codecs::ReadColor(in, out, ctx);
     }
     static void Write(const Color& value, Writer& out) {
@@ -65,7 +65,7 @@ struct Codec<Color> {
 
 template <>
 struct Codec<PictureRef> {
-    static bool Read(const nlohmann::json& in, PictureRef& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, PictureRef& out, ReadContext& ctx) {
         return content_codecs::ReadPicture(in, out, ctx);
     }
     static void Write(const PictureRef& value, Writer& out) {
@@ -79,7 +79,7 @@ struct Codec<PictureRef> {
 
 template <>
 struct Codec<SoundRef> {
-    static bool Read(const nlohmann::json& in, SoundRef& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, SoundRef& out, ReadContext& ctx) {
         return content_codecs::ReadSound(in, out, ctx);
     }
     static void Write(const SoundRef& value, Writer& out) {
@@ -94,7 +94,7 @@ struct Codec<SoundRef> {
 // An object of the tree, or the first component of type T on it.
 template <class T>
 struct Codec<Handle<T>> {
-    static bool Read(const nlohmann::json& in, Handle<T>& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, Handle<T>& out, ReadContext& ctx) {
         bool empty = false;
         Object* object = content_codecs::ResolveObject(in, ctx, empty);
         if (empty) {

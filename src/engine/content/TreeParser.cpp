@@ -28,7 +28,7 @@ std::string EntryPath(const std::string& path, const std::string& key) {
 }
 
 // The members every object node may have; the others of an override entry name components.
-bool IsObjectMember(std::string_view key) {
+[[nodiscard]] bool IsObjectMember(std::string_view key) {
     return key == "name" || key == "active" || key == "transform" || key == "rect" || key == "components" ||
            key == "children";
 }

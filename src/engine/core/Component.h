@@ -33,11 +33,11 @@ public:
     Transform& transform() const;
     Scene& scene() const;
 
-    bool enabled() const { return enabled_; }
+    [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool isActiveAndEnabled() const { return live_; }
-    bool destroyed() const { return destroyed_; }
+    [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+    [[nodiscard]] bool destroyed() const { return destroyed_; }
 
     Handle<Component> handle() const { return Handle<Component>::FromAnchor(anchor_, const_cast<Component*>(this)); }
     template <typename T>

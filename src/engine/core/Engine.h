@@ -60,7 +60,7 @@ public:
 
     // Runs one frame of frameSeconds of game time.
     void RunFrame(double frameSeconds);
-    bool inFrame() const { return inFrame_; }
+    [[nodiscard]] bool inFrame() const { return inFrame_; }
 
 private:
     void FixedSteps(double frameSeconds);

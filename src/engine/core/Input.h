@@ -24,7 +24,7 @@ struct TextInputTarget {
     glm::vec2 position{0.0f};  // top-left corner
     glm::vec2 size{0.0f};
 
-    bool operator==(const TextInputTarget&) const = default;
+    [[nodiscard]] bool operator==(const TextInputTarget&) const = default;
 };
 
 // Pointer and keyboard input and the screen size. Backends push events at any time; at frame step 1
@@ -35,7 +35,7 @@ public:
     const std::vector<PointerEvent>& frameEvents() const { return frameEvents_; }
 
     glm::vec2 pointerPosition() const { return pointerPosition_; }
-    bool pointerDown() const { return pointerDown_; }
+    [[nodiscard]] bool pointerDown() const { return pointerDown_; }
 
     glm::ivec2 screenSize() const { return screenSize_; }
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }

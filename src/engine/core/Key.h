@@ -27,7 +27,7 @@ enum class Key {
 // "Backspace", "Left", "A".
 std::string_view KeyName(Key key);
 // The key of a name as KeyName writes it, in any letter case ("left", "a"); none for other names.
-std::optional<Key> KeyFromName(std::string_view name);
+[[nodiscard]] std::optional<Key> KeyFromName(std::string_view name);
 // The key of the letter 'a'..'z' or 'A'..'Z'; Key::None for any other character.
 Key LetterKey(char letter);
 

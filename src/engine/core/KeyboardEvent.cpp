@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-bool IsModifier(std::string_view word, std::string_view modifier) {
+[[nodiscard]] bool IsModifier(std::string_view word, std::string_view modifier) {
     if (word.size() != modifier.size()) return false;
     for (size_t i = 0; i < word.size(); ++i) {
         const char c = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] - 'A' + 'a') : word[i];

@@ -24,7 +24,7 @@ struct KeyboardEvent {
 
     // A key with modifiers written "Backspace", "ctrl+a", "shift+Left", "ctrl+shift+z" (modifiers
     // first, any letter case); none when the text names no key.
-    static std::optional<KeyboardEvent> ParseChord(std::string_view chord);
+    [[nodiscard]] static std::optional<KeyboardEvent> ParseChord(std::string_view chord);
 };
 
 }  // namespace engine

@@ -16,8 +16,8 @@ class Component;
 class SceneSource {
 public:
     virtual ~SceneSource() = default;
-    virtual bool HasScene(std::string_view name) const = 0;
-    virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
+    [[nodiscard]] virtual bool HasScene(std::string_view name) const = 0;
+    [[nodiscard]] virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
 };
 
 // Owns every object. Drives the lifecycle callbacks, keeps the list of live components in the
@@ -45,7 +45,7 @@ public:
     // Loads a scene by name: every root not marked to survive is destroyed, then the scene's
     // objects are created. An unknown name changes nothing and returns false.
     void SetSceneSource(SceneSource* source) { source_ = source; }
-    bool LoadScene(std::string_view name);
+    [[nodiscard]] bool LoadScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
 
     // Runs Awake and then OnEnable for every component of a freshly built tree that has not

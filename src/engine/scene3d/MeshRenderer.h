@@ -32,7 +32,7 @@ public:
     void SetSharedMaterial(MaterialRef material);
     // This renderer's own material: a copy of the shared one (or a default one) on the first call.
     Material& material();
-    bool ownsMaterial() const { return ownsMaterial_; }
+    [[nodiscard]] bool ownsMaterial() const { return ownsMaterial_; }
 
 protected:
     void OnEnable() override;

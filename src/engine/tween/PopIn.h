@@ -21,7 +21,7 @@ public:
     bool pop = true;
     bool fade = false;
 
-    bool playing() const { return popping_ || fading_; }
+    [[nodiscard]] bool playing() const { return popping_ || fading_; }
 
     void CopyCodeStateFrom(const Component& original) override;
 

@@ -12,7 +12,7 @@ class BackHandler {
 public:
     virtual ~BackHandler() = default;
     // Whether the key was taken.
-    virtual bool HandleBack() = 0;
+    [[nodiscard]] virtual bool HandleBack() = 0;
 };
 
 }  // namespace engine

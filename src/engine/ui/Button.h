@@ -22,7 +22,7 @@ public:
     void Click();
     // True while its click handlers run. The copy of a button keeps the original's handlers, so a
     // handler that belongs to one button asks this to know whether it is its own button's click.
-    bool clicking() const { return clickDepth_ > 0; }
+    [[nodiscard]] bool clicking() const { return clickDepth_ > 0; }
 
     static constexpr auto Fields() { return Selectable::Fields(); }
 

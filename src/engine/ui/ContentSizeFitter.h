@@ -17,7 +17,7 @@ namespace engine::json {
 template <>
 struct Codec<engine::FitMode> {
     static constexpr std::array<std::string_view, 3> kNames = {"Unconstrained", "MinSize", "PreferredSize"};
-    static bool Read(const nlohmann::json& in, engine::FitMode& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::FitMode& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::FitMode, 3>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::FitMode value, Writer& out) {

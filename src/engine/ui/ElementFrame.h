@@ -26,7 +26,7 @@ struct ElementFrame {
     static ElementFrame Child(const ElementFrame& parent, const RectTransform* rect, glm::vec2 localScale);
     // The frame of any object, found through its ancestors (layout groups above it and size fitters
     // on the way are applied first); none when no canvas is above it.
-    static std::optional<ElementFrame> Of(const Object& object);
+    [[nodiscard]] static std::optional<ElementFrame> Of(const Object& object);
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-bool IsAtOrBelow(const Object& object, const Object& top) {
+[[nodiscard]] bool IsAtOrBelow(const Object& object, const Object& top) {
     for (const Object* o = &object; o; o = o->parent()) {
         if (o == &top) return true;
     }
@@ -24,7 +24,7 @@ bool IsAtOrBelow(const Object& object, const Object& top) {
 }
 
 // The element, or an ancestor of some size that takes it along, lies wholly outside its clip.
-bool OutsideItsClip(const Object& element) {
+[[nodiscard]] bool OutsideItsClip(const Object& element) {
     for (const Object* o = &element; o; o = o->parent()) {
         const std::optional<UiRect> clip = RectMask::ClipOf(*o);
         if (!clip) return false;

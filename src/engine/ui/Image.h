@@ -21,7 +21,7 @@ namespace engine::json {
 template <>
 struct Codec<engine::FillMethod> {
     static constexpr std::array<std::string_view, 3> kNames = {"Horizontal", "Vertical", "Radial360"};
-    static bool Read(const nlohmann::json& in, engine::FillMethod& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::FillMethod& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::FillMethod, 3>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::FillMethod value, Writer& out) {
@@ -32,7 +32,7 @@ struct Codec<engine::FillMethod> {
 template <>
 struct Codec<engine::ImageType> {
     static constexpr std::array<std::string_view, 2> kNames = {"Simple", "Sliced"};
-    static bool Read(const nlohmann::json& in, engine::ImageType& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::ImageType& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::ImageType, 2>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::ImageType value, Writer& out) {

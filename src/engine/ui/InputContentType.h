@@ -17,7 +17,7 @@ template <>
 struct Codec<engine::InputContentType> {
     static constexpr std::array<std::string_view, 6> kNames = {"Standard",      "Password",     "IntegerNumber",
                                                                "DecimalNumber", "Alphanumeric", "EmailAddress"};
-    static bool Read(const nlohmann::json& in, engine::InputContentType& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::InputContentType& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::InputContentType, 6>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::InputContentType value, Writer& out) {

@@ -63,10 +63,10 @@ public:
     void SetTextWithoutNotify(std::string_view text);
     // What typing the whole text over the whole text would do, filter and limit included: refused
     // (false) while not interactable.
-    bool SetTextAsTyped(std::string_view text);
+    [[nodiscard]] bool SetTextAsTyped(std::string_view text);
 
     // Being edited: focused and still interactable.
-    bool isFocused() const { return editing_ && IsInteractable(); }
+    [[nodiscard]] bool isFocused() const { return editing_ && IsInteractable(); }
     // The caret and the other end of the selection, in code points.
     size_t caretPosition() const { return caret_; }
     size_t selectionAnchor() const { return anchor_; }
@@ -77,7 +77,7 @@ public:
     // What the label shows: the text, or a mask per code point for a Password field.
     std::string DisplayText() const;
     // Whether the caret is drawn now (focused, in the shown half of its blink).
-    bool caretShown() const;
+    [[nodiscard]] bool caretShown() const;
 
     enum class KeyResult { Ignored, Handled, Submitted };
     // A key or typed text while focused. Copy, cut and paste use the clipboard (none: they do nothing).
@@ -87,8 +87,8 @@ public:
     void OnDrag(const PointerData& data) override;
     void CopyCodeStateFrom(const Component& original) override;
 
-    bool OneLine() const override { return !multiLine; }
-    std::optional<float> HorizontalScroll(const LaidOutLabel& label) override;
+    [[nodiscard]] bool OneLine() const override { return !multiLine; }
+    [[nodiscard]] std::optional<float> HorizontalScroll(const LaidOutLabel& label) override;
     void AppendBehindGlyphs(const LaidOutLabel& label, float scroll, UiDrawList& out) override;
     void AppendInFrontOfGlyphs(const LaidOutLabel& label, float scroll, UiDrawList& out) override;
 
@@ -121,12 +121,12 @@ private:
     void Apply(const TextEdit& edit);
     void InsertTyped(std::u32string_view typed);
     InputFilter Filter() const;
-    bool masked() const { return contentType == InputContentType::Password; }
+    [[nodiscard]] bool masked() const { return contentType == InputContentType::Password; }
     void RestartBlink();
     // Scrolls a single line as far as needed to show the caret.
     void KeepCaretInView();
     // The caret stop under a screen point, through the label as drawn now; none without a label.
-    std::optional<size_t> StopAt(glm::vec2 screenPoint);
+    [[nodiscard]] std::optional<size_t> StopAt(glm::vec2 screenPoint);
     void Show();
     std::string Limited(std::string_view text) const;
 

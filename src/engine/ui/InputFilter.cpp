@@ -5,10 +5,10 @@
 namespace engine {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-bool IsBreakOrTab(char32_t c) { return c == U'\n' || c == U'\r' || c == U'\t'; }
+[[nodiscard]] bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+[[nodiscard]] bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+[[nodiscard]] bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+[[nodiscard]] bool IsBreakOrTab(char32_t c) { return c == U'\n' || c == U'\r' || c == U'\t'; }
 
 // The characters of an address besides letters and digits; '@' is counted apart.
 constexpr std::u32string_view kEmailSymbols = U"!#$%&'*+-/=?^_`{|}~.";

@@ -23,7 +23,7 @@ struct InputFilter {
 
 private:
     std::u32string Normalised(std::u32string_view typed) const;
-    bool Allows(char32_t c, const std::u32string& text, size_t position) const;
+    [[nodiscard]] bool Allows(char32_t c, const std::u32string& text, size_t position) const;
 };
 
 }  // namespace engine

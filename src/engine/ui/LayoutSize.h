@@ -11,7 +11,7 @@ struct LayoutSize {
     float preferred = 0.0f;
     float flexible = 0.0f;  // weight in the space left over; 0 takes none
 
-    bool operator==(const LayoutSize&) const = default;
+    [[nodiscard]] bool operator==(const LayoutSize&) const = default;
 
     // The sizes an element gives along axis (0 width, 1 height), its `size` as laid out so far (for
     // the height, its width is final: text wraps at it). From its enabled layout group, Text and Image
@@ -19,7 +19,7 @@ struct LayoutSize {
     // min. An element with none of these asks for nothing.
     static LayoutSize Of(const Object& element, int axis, glm::vec2 size);
     // Taken out of layout by an enabled LayoutElement.
-    static bool Ignored(const Object& element);
+    [[nodiscard]] static bool Ignored(const Object& element);
 };
 
 // A component that asks layouts for a size: layout groups, Text and Image. An element asks for the

@@ -36,11 +36,11 @@ public:
     virtual void OnDrag(const PointerData&) {}
 
     // Canvas units a press below must move before its drag is handed to this one; none: takes none.
-    virtual std::optional<float> ChildDragThreshold() const { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<float> ChildDragThreshold() const { return std::nullopt; }
     // A press that began below was handed over; data.pressPosition is where it began.
     virtual void OnBeginDrag(const PointerData&) {}
 
-    virtual bool TakesWheel() const { return false; }
+    [[nodiscard]] virtual bool TakesWheel() const { return false; }
     virtual void OnScroll(const PointerData&) {}
 };
 

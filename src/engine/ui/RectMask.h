@@ -19,9 +19,9 @@ public:
 
     // The clip that applies to the object (canvas units, possibly empty): the common part of the
     // rectangles of the live masks on it and its ancestors; none when no mask applies.
-    static std::optional<UiRect> ClipOf(const Object& object);
+    [[nodiscard]] static std::optional<UiRect> ClipOf(const Object& object);
     // The clip below an object whose own frame is `ownRect`: the one it inherits, cut by its mask.
-    static std::optional<UiRect> Narrow(const std::optional<UiRect>& inherited, const UiRect& ownRect);
+    [[nodiscard]] static std::optional<UiRect> Narrow(const std::optional<UiRect>& inherited, const UiRect& ownRect);
 };
 
 }  // namespace engine

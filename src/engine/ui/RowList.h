@@ -24,7 +24,7 @@ public:
         : template_(std::move(rowTemplate)), parent_(std::move(parent)) {}
 
     // False, with a log line, when the template, the parent or the content resources are gone.
-    bool Build(size_t count, const Fill& fill);
+    [[nodiscard]] bool Build(size_t count, const Fill& fill);
     // Destroys every row.
     void Clear();
 

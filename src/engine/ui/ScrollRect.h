@@ -55,14 +55,14 @@ public:
     void StopMovement() { velocity_ = glm::vec2(0.0f); }
     // Canvas units per second the content moves on its own.
     glm::vec2 velocity() const { return velocity_; }
-    bool dragging() const { return dragging_; }
+    [[nodiscard]] bool dragging() const { return dragging_; }
 
     void OnPointerDown(const PointerData& data) override;
     void OnBeginDrag(const PointerData& data) override { OnPointerDown(data); }
     void OnDrag(const PointerData& data) override;
     void OnPointerUp(const PointerData& data) override;
-    std::optional<float> ChildDragThreshold() const override { return dragThreshold; }
-    bool TakesWheel() const override { return true; }
+    [[nodiscard]] std::optional<float> ChildDragThreshold() const override { return dragThreshold; }
+    [[nodiscard]] bool TakesWheel() const override { return true; }
     void OnScroll(const PointerData& data) override;
     void CopyCodeStateFrom(const Component& original) override;
 
@@ -89,7 +89,7 @@ private:
         glm::vec2 offset() const;
         glm::vec2 range() const;
     };
-    std::optional<Geometry> Measure() const;
+    [[nodiscard]] std::optional<Geometry> Measure() const;
     // Moves the content by delta canvas units on the axes that scroll, kept within the ends; the
     // movement made. Runs onValueChanged when the content moved.
     glm::vec2 MoveBy(glm::vec2 delta);

@@ -36,9 +36,9 @@ public:
     UiEvent<> onPointerUp;
 
     // Held down by a pointer right now.
-    bool isPressed() const { return pressed_; }
+    [[nodiscard]] bool isPressed() const { return pressed_; }
     // Interactable, enabled and on an active object.
-    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    [[nodiscard]] bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
     // The graphic the tints go to: targetGraphic, else the one on this object; null when neither.
     Graphic* tintedGraphic() const;
 

@@ -71,7 +71,7 @@ public:
     void SetOverlay(Handle<Component> overlay) { overlay_ = std::move(overlay); }
     // The label laid out as it would be drawn now, with the current engine's UI; none when it is not
     // under a canvas or there is no UI.
-    std::optional<LaidOutLabel> LayOutNow();
+    [[nodiscard]] std::optional<LaidOutLabel> LayOutNow();
 
     static constexpr auto Fields() {
         return json::Fields(

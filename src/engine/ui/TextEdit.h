@@ -16,7 +16,7 @@ public:
     const std::u32string& text() const { return text_; }
     size_t caret() const { return caret_; }
     size_t anchor() const { return anchor_; }
-    bool hasSelection() const { return caret_ != anchor_; }
+    [[nodiscard]] bool hasSelection() const { return caret_ != anchor_; }
     size_t selectionStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
     size_t selectionEnd() const { return caret_ < anchor_ ? anchor_ : caret_; }
     std::u32string selected() const { return text_.substr(selectionStart(), selectionEnd() - selectionStart()); }

@@ -28,10 +28,10 @@ class TextOverlay {
 public:
     virtual ~TextOverlay() = default;
     // Whether the label is laid out as one line per paragraph whatever its own overflow says.
-    virtual bool OneLine() const = 0;
+    [[nodiscard]] virtual bool OneLine() const = 0;
     // Pixels the glyphs move left, or none to draw them as laid out. With a scroll, glyphs that then
     // stick out of the rectangle sideways are left out (the label is one line).
-    virtual std::optional<float> HorizontalScroll(const LaidOutLabel& label) = 0;
+    [[nodiscard]] virtual std::optional<float> HorizontalScroll(const LaidOutLabel& label) = 0;
     virtual void AppendBehindGlyphs(const LaidOutLabel& label, float scroll, UiDrawList& out) = 0;
     virtual void AppendInFrontOfGlyphs(const LaidOutLabel& label, float scroll, UiDrawList& out) = 0;
 };

@@ -25,7 +25,7 @@ public:
     // Leaves its group for another (none: no group); one that is on turns the new group's others off.
     void SetGroup(ToggleGroup* group);
 
-    bool isOn() const { return isOn_; }
+    [[nodiscard]] bool isOn() const { return isOn_; }
     // Turns it on or off, the group's rules kept: turning one on turns the others of its group off;
     // the last one on in a group that does not allow switching off stays on.
     void SetIsOn(bool on) { Set(on, true); }

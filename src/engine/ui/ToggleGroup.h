@@ -20,7 +20,7 @@ public:
 
     bool allowSwitchOff = false;
 
-    bool AnyTogglesOn() const;
+    [[nodiscard]] bool AnyTogglesOn() const;
     // The first live toggle that is on, in the order they joined; none when all are off.
     Toggle* ActiveToggle() const;
     // Turns every toggle off, even where switching off is not allowed (before choosing a new one).
@@ -38,7 +38,7 @@ private:
     void Leave(const Toggle& toggle);
     // Turns off every toggle but `on` (none: all of them).
     void TurnOthersOff(const Toggle* on, bool notify);
-    bool AnyOtherOn(const Toggle& toggle) const;
+    [[nodiscard]] bool AnyOtherOn(const Toggle& toggle) const;
     void EnsureValidState();
     std::vector<Toggle*> Live() const;
 

@@ -18,7 +18,7 @@ void CollectFields(Object& object, bool top, std::vector<InputField*>& out) {
     for (size_t i = 0; i < object.childCount(); ++i) CollectFields(*object.child(i), false, out);
 }
 
-bool HasCanvasAbove(const Object& object) {
+[[nodiscard]] bool HasCanvasAbove(const Object& object) {
     for (const Object* o = object.parent(); o; o = o->parent()) {
         if (o->GetComponent<Canvas>()) return true;
     }

@@ -17,17 +17,19 @@ struct UiRect {
     glm::vec2 size() const { return {width, height}; }
     glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Half-open, so two touching rectangles never both contain a point on their shared edge.
-    bool Contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    [[nodiscard]] bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     // Share some area; rectangles that only touch share none.
-    bool Overlaps(const UiRect& o) const {
+    [[nodiscard]] bool Overlaps(const UiRect& o) const {
         return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
     }
     // Wholly inside o (edges may coincide).
-    bool Inside(const UiRect& o) const {
+    [[nodiscard]] bool Inside(const UiRect& o) const {
         return x >= o.x && y >= o.y && x + width <= o.x + o.width && y + height <= o.y + o.height;
     }
-    bool empty() const { return width <= 0.0f || height <= 0.0f; }
-    bool operator==(const UiRect&) const = default;
+    [[nodiscard]] bool empty() const { return width <= 0.0f || height <= 0.0f; }
+    [[nodiscard]] bool operator==(const UiRect&) const = default;
 
     static UiRect FromMinSize(glm::vec2 min, glm::vec2 size) { return {min.x, min.y, size.x, size.y}; }
     static UiRect FromMinMax(glm::vec2 min, glm::vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }

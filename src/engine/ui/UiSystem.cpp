@@ -38,7 +38,7 @@ Component* FindHandler(Object* object) {
 }
 
 // A panel whose close is under way still takes no back key.
-bool BeingDestroyed(const Object& object) {
+[[nodiscard]] bool BeingDestroyed(const Object& object) {
     for (const Object* o = &object; o; o = o->parent()) {
         if (o->pendingDestroy()) return true;
     }
@@ -275,7 +275,7 @@ void UiSystem::RouteKeyboard(Engine& engine, const KeyboardEvent& event) {
         if (field) {
             focus_.Clear();
         } else {
-            OfferBack(engine);
+            (void)OfferBack(engine);  // with no panel that closes on back, Escape does nothing
         }
         return;
     }

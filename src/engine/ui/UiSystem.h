@@ -57,7 +57,7 @@ public:
 
     // Labels drawn in the last immediate-mode pass.
     const std::vector<GuiLabel>& guiLabels() const { return labels_; }
-    bool guiPassOpen() const { return guiPassOpen_; }
+    [[nodiscard]] bool guiPassOpen() const { return guiPassOpen_; }
     void AddGuiLabel(GuiLabel label);
 
     // The input field being edited, which typed text goes to; a press anywhere else clears it.
@@ -67,7 +67,7 @@ public:
     // Routes one keyboard event as if it had come in this frame.
     void RouteKeyboard(Engine& engine, const KeyboardEvent& event);
     // Offers the back key to the live back handlers, top first; whether one took it.
-    bool OfferBack(Engine& engine);
+    [[nodiscard]] bool OfferBack(Engine& engine);
 
     CanvasViewport viewport(const Engine& engine) const;
     // The faces text is laid out and drawn in, from the engine's resources.
@@ -91,7 +91,7 @@ private:
     void OnWindowExit(const PointerEvent& event);
     void OnWheel(Engine& engine, const PointerEvent& event);
     // Hands the press over to its drag taker once it has moved far enough; false when it stays.
-    bool HandOverDrag(Engine& engine, int pointerId, const PointerData& data);
+    [[nodiscard]] bool HandOverDrag(Engine& engine, int pointerId, const PointerData& data);
     // The live handler of the press of that pointer, or none.
     PointerHandler* PressHandlerOf(int pointerId);
     void EndPress(size_t index, const PointerData& data, bool allowClick, Engine* engine);
@@ -103,7 +103,7 @@ private:
     void RouteKeyboardEvents(Engine& engine, Input& input);
     // A press that hit `hit` and goes to handler (either may be none) moves the focus; whether both
     // are still there afterwards.
-    bool FocusOnPress(Graphic* hit, Component* handler);
+    [[nodiscard]] bool FocusOnPress(Graphic* hit, Component* handler);
 
     CanvasLayers layers_;
     std::vector<Press> presses_;

@@ -30,12 +30,12 @@ public:
     ~SdlBackend() override;
 
     // False, with a log line, when there is no display or no GL ES 3 context.
-    bool Attach(engine::Engine& engine) override;
-    bool PumpEvents(engine::Engine& engine) override;
+    [[nodiscard]] bool Attach(engine::Engine& engine) override;
+    [[nodiscard]] bool PumpEvents(engine::Engine& engine) override;
     double NextFrameSeconds() override { return pacer_.NextFrameSeconds(); }
     void Present(engine::Engine& engine) override;
     engine::Platform& platform() override { return *platform_; }
-    bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
+    [[nodiscard]] bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
 
     // Whether SDL finds a display to open a window on (false on a machine without X or Wayland).
     static bool DisplayAvailable();
