@@ -7,7 +7,7 @@
 namespace engine {
 
 // The game's HTTP client, polled at frame step 1 so replies reach the game at a fixed point of the
-// frame. Game code finds it as engine.GetSystem<HttpSystem>()->client().
+// frame. Game code finds it as engine::Current<HttpSystem>()->client().
 class HttpSystem : public FrameSystem {
 public:
     explicit HttpSystem(HttpClientSettings settings) : client_(std::move(settings)) {}
