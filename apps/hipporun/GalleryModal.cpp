@@ -1,0 +1,24 @@
+#include "GalleryModal.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void GalleryModal::Start() {
+    if (!Title || !Message || !CloseBtn || !OkBtn) {
+        Log::Error("Gallery: GalleryModal needs its title, message and two buttons");
+        return;
+    }
+    CloseBtn->onClick.AddListener(this, &GalleryModal::Close);
+    OkBtn->onClick.AddListener(this, &GalleryModal::Close);
+}
+
+void GalleryModal::ShowRow(size_t index) {
+    if (Title) Title->text = fmt::format("Reward {}", index + 1);
+    if (Message) Message->text = fmt::format("You pressed the button of row {}.", index + 1);
+    Show();
+}
+
+}  // namespace engine
