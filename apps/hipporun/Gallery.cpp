@@ -50,7 +50,7 @@ void Gallery::FillRow(Object& r, size_t index) {
 
 void Gallery::ShowRow(size_t index) {
     if (GalleryModal* panel = FindOrLoadModal()) {
-        panel->ShowRow(index);
+        panel->ShowRow(index, icons.empty() ? PictureRef() : icons[index % icons.size()]);
         Log::Info(fmt::format("Gallery: row {} pressed", index + 1));
     }
 }
