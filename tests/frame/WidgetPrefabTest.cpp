@@ -45,6 +45,7 @@ struct WidgetPrefabTest : FrameFixture {
             {"Switch", {"Knob", "On", "On/Knob"}, false},
             {"CheckBox", {"Box", "Box/Check", "Label"}, false},
             {"InputBox", {"Text", "Placeholder"}, false},
+            {"TipBubble", {"Pointer", "Label"}, false},
         };
     }
 };
