@@ -40,10 +40,11 @@ void Gallery::FillRow(Object& r, size_t index) {
     }
     Object* action = r.Find("ActionBtn");
     if (Button* button = action ? action->GetComponent<Button>() : nullptr) {
-        // Rows are reused when the list is built again: one handler per row, for its index now.
+        // Rows are reused when the list is built again: one handler per row, for its index now. It
+        // holds the gallery weakly and, as a guarded listener does, calls it only while it is live.
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([self = handleAs<Gallery>(), index] {
-            if (self) self->ShowRow(index);
+            if (self && self->isActiveAndEnabled()) self->ShowRow(index);
         });
     }
 }
@@ -64,7 +65,10 @@ GalleryModal* Gallery::FindOrLoadModal() {
     Resources* resources = Resources::Current();
     Object* copy = resources ? resources->Instantiate(modal, &gameObject()) : nullptr;
     auto* loaded = copy ? copy->GetComponent<GalleryModal>() : nullptr;
-    if (!loaded) Log::Error("Gallery: " + modal + " is no GalleryModal");
+    if (copy && !loaded) {
+        Log::Error("Gallery: " + modal + " has no GalleryModal");
+        scene().DestroyImmediate(copy);
+    }
     return loaded;
 }
 
