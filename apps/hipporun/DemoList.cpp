@@ -32,13 +32,13 @@ void DemoList::Start() {
 }
 
 void DemoList::FillRoster(Object& row, size_t index) {
-    SetText(row, "Name", fmt::format("Hippo #{}", index + 1));
-    SetText(row, "Detail", fmt::format("Level {} - speed {}", index % 30 + 1, 10 + index * 7 % 40));
+    SetText(row, "Title", fmt::format("Hippo #{}", index + 1));
+    SetText(row, "Subtitle", fmt::format("Level {} - speed {}", index % 30 + 1, 10 + index * 7 % 40));
     Object* icon = row.Find("Icon");
     if (Image* image = icon ? icon->GetComponent<Image>() : nullptr; image && !icons.empty()) {
         image->sprite = icons[index % icons.size()];
     }
-    Object* claim = row.Find("ClaimBtn");
+    Object* claim = row.Find("ActionBtn");
     if (Button* button = claim ? claim->GetComponent<Button>() : nullptr) {
         // Rows are reused when the list is built again: one handler per row, for its index now.
         button->onClick.RemoveAllListeners();
@@ -49,8 +49,8 @@ void DemoList::FillRoster(Object& row, size_t index) {
 }
 
 void DemoList::FillRecord(Object& row, size_t index) {
-    SetText(row, "Name", fmt::format("Withdrawal {}", 1001 + index));
-    SetText(row, "Detail", fmt::format("{}.{:02} BNB - day {}", index % 9 + 1, index * 37 % 100, index + 1));
+    SetText(row, "Title", fmt::format("Withdrawal {}", 1001 + index));
+    SetText(row, "Subtitle", fmt::format("{}.{:02} BNB - day {}", index % 9 + 1, index * 37 % 100, index + 1));
 }
 
 void DemoList::Claim(size_t index) {

@@ -5,11 +5,12 @@
 namespace engine {
 
 void DemoTypingPanel::Start() {
-    if (!NameInput || !Greeting) {
-        Log::Error("Demo: DemoTypingPanel needs its name field and greeting");
+    if (!NameInput || !Greeting || !CloseBtn) {
+        Log::Error("Demo: DemoTypingPanel needs its name field, greeting and close button");
         return;
     }
     NameInput->onSubmit.AddListener(this, &DemoTypingPanel::OnNameSubmitted);
+    CloseBtn->onClick.AddListener(this, &DemoTypingPanel::Close);
 }
 
 void DemoTypingPanel::OnNameSubmitted(const std::string& name) {

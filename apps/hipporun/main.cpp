@@ -13,6 +13,8 @@
 #include "DemoList.h"
 #include "DemoPanels.h"
 #include "DemoTypingPanel.h"
+#include "Gallery.h"
+#include "GalleryModal.h"
 #include "frame/RegisterFrameComponents.h"
 #include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     engine::ComponentRegistry::Instance().Register<engine::DemoPanels>();
     engine::ComponentRegistry::Instance().Register<engine::DemoTypingPanel>();
     engine::ComponentRegistry::Instance().Register<engine::DemoList>();
+    engine::ComponentRegistry::Instance().Register<engine::Gallery>();
+    engine::ComponentRegistry::Instance().Register<engine::GalleryModal>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "frame/UiClickSound.h"
 
@@ -36,6 +37,15 @@ struct WidgetPrefabTest : FrameFixture {
             {"TipRow", {"Label", "HelpBtn"}, false},
             {"ListRow", {"Icon", "Title", "Subtitle", "ActionBtn", "ActionBtn/Label"}, false},
             {"ProgressBar", {"Fill", "Label"}, false},
+            {"ScrollList", {"viewport", "viewport/content"}, false},
+            {"HScrollList", {"viewport", "viewport/content"}, false},
+            {"IconCard", {"Icon", "Label"}, false},
+            {"TabBar", {"Rail"}, false},
+            {"Tab", {"On", "Label"}, false},
+            {"Switch", {"Knob", "On", "On/Knob"}, false},
+            {"CheckBox", {"Box", "Box/Check", "Label"}, false},
+            {"InputBox", {"Text", "Placeholder"}, false},
+            {"TipBubble", {"Pointer", "Label"}, false},
         };
     }
 };
@@ -59,15 +69,16 @@ TEST_F(WidgetPrefabTest, EveryWidgetLoadsCleanWithItsNamedChildren) {
     }
 }
 
-TEST_F(WidgetPrefabTest, ButtonLabelsNeverShrinkBelowFortyUnits) {
+// Buttons, tabs, toggles and input boxes alike: whatever takes a tap reads at 40 units or more.
+TEST_F(WidgetPrefabTest, LabelsOfWhatTakesTapsNeverShrinkBelowFortyUnits) {
     for (const Widget& w : Widgets()) {
         engine::Object* root = resources->Instantiate("UI/Widgets/" + w.name);
         ASSERT_NE(root, nullptr) << w.name;
-        std::vector<engine::Button*> buttons;
-        root->GetComponentsInChildren(buttons, true);
-        for (engine::Button* button : buttons) {
+        std::vector<engine::Selectable*> tappable;
+        root->GetComponentsInChildren(tappable, true);
+        for (engine::Selectable* selectable : tappable) {
             std::vector<engine::Text*> labels;
-            button->gameObject().GetComponentsInChildren(labels, true);
+            selectable->gameObject().GetComponentsInChildren(labels, true);
             for (const engine::Text* label : labels) {
                 const int smallest = label->bestFit ? label->minFontSize : label->fontSize;
                 EXPECT_GE(smallest, 40) << w.name << ": " << label->gameObject().path();

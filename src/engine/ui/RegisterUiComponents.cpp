@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TabPages.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh3D.h"
 #include "engine/ui/Toggle.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<ContentSizeFitter>();
     registry.Register<Toggle>();
     registry.Register<ToggleGroup>();
+    registry.Register<TabPages>();
 }
 
 }  // namespace engine
