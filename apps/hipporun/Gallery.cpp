@@ -8,6 +8,7 @@
 
 #include "GalleryModal.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,8 @@ void SetText(Object& row, const char* path, const std::string& text) {
 
 void Gallery::Start() {
     rows_ = RowList(row, rows);
-    rows_.Build(static_cast<size_t>(std::max(rowCount, 0)), [this](Object& r, size_t i) { FillRow(r, i); });
+    // A list that cannot be built has logged why; the gallery shows the rest.
+    (void)rows_.Build(static_cast<size_t>(std::max(rowCount, 0)), [this](Object& r, size_t i) { FillRow(r, i); });
 }
 
 void Gallery::FillRow(Object& r, size_t index) {
@@ -62,7 +64,7 @@ GalleryModal* Gallery::FindOrLoadModal() {
         if (child->pendingDestroy()) continue;
         if (auto* open = child->GetComponent<GalleryModal>()) return open;
     }
-    Resources* resources = Resources::Current();
+    Resources* resources = Current<Resources>();
     Object* copy = resources ? resources->Instantiate(modal, &gameObject()) : nullptr;
     auto* loaded = copy ? copy->GetComponent<GalleryModal>() : nullptr;
     if (copy && !loaded) {
