@@ -3,6 +3,8 @@
 #include "FrameFixture.h"
 #include "ScriptedPlatform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "frame/UiClickSound.h"
 
 namespace {
@@ -49,11 +51,31 @@ TEST_F(UiClickSoundTest, CopyOfALiveButtonSoundsOnlyForItsOwnClicks) {
     EXPECT_EQ(Plays("UI/Sounds/Pop"), 2);
 }
 
-TEST_F(UiClickSoundTest, WithoutAButtonItSaysSo) {
+TEST_F(UiClickSoundTest, TabsSoundOnceForTheClickedOneAndNotForChangesByCode) {
+    engine::Object* bar = engine.scene().CreateObject("Tabs");
+    auto* group = bar->AddComponent<engine::ToggleGroup>();
+    std::vector<engine::Toggle*> tabs;
+    for (const char* name : {"A", "B"}) {
+        engine::Object* o = engine.scene().CreateObject(name, bar);
+        auto* toggle = o->AddComponent<engine::Toggle>();
+        toggle->SetGroup(group);
+        o->AddComponent<UiClickSound>()->volume = 0.5f;
+        tabs.push_back(toggle);
+    }
+    Frames(1);
+    tabs[0]->SetIsOn(true);
+    EXPECT_EQ(Plays("UI/Sounds/Click"), 0) << "set by code";
+    tabs[1]->OnPointerClick({});
+    EXPECT_TRUE(tabs[1]->isOn());
+    EXPECT_FALSE(tabs[0]->isOn());
+    EXPECT_EQ(Plays("UI/Sounds/Click"), 1) << "the tab turned off by the group stays silent";
+}
+
+TEST_F(UiClickSoundTest, WithoutAButtonOrToggleItSaysSo) {
     engine::Log::ClearMemory();
     engine.scene().CreateObject("Plain")->AddComponent<UiClickSound>();
     Frames(2);
-    EXPECT_TRUE(engine::Log::Contains("UiClickSound: no Button on Plain"));
+    EXPECT_TRUE(engine::Log::Contains("UiClickSound: no Button or Toggle on Plain"));
 }
 
 }  // namespace

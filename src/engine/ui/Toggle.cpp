@@ -6,7 +6,12 @@
 namespace engine {
 
 void Toggle::OnPointerClick(const PointerData&) {
-    if (IsInteractable()) SetIsOn(!isOn_);
+    if (!IsInteractable()) return;
+    // A handler may destroy this toggle at once: count down only while it is still there.
+    const Handle<Component> self = handle();
+    ++clickDepth_;
+    SetIsOn(!isOn_);
+    if (self) --clickDepth_;
 }
 
 void Toggle::CopyCodeStateFrom(const Component& original) {

@@ -33,6 +33,9 @@ public:
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
     void OnPointerClick(const PointerData& data) override;
+    // True only while a click on this toggle runs its change handlers (a copied row's toggle also
+    // carries its original's handlers; they tell the two apart by this).
+    [[nodiscard]] bool clicking() const { return clickDepth_ > 0; }
     void CopyCodeStateFrom(const Component& original) override;
 
     static constexpr auto Fields() {
@@ -58,6 +61,7 @@ private:
 
     Handle<ToggleGroup> group_;
     bool isOn_ = false;
+    int clickDepth_ = 0;
 };
 
 }  // namespace engine
