@@ -12,6 +12,8 @@
 #include "DemoClicker.h"
 #include "DemoPanels.h"
 #include "frame/RegisterFrameComponents.h"
+#include "runner/RegisterRunnerComponents.h"
+#include "runner/RunnerScriptCommands.h"
 #include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
 #include "server/ServerSettings.h"
@@ -38,6 +40,7 @@ int RunScript(engine::Application& app, const std::string& script) {
     engine::ScriptCommandTable commands;
     engine::AddStandardScriptCommands(commands);
     AddSdkScriptCommands(commands);
+    AddRunnerScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
@@ -56,6 +59,7 @@ int main(int argc, char** argv) {
     engine::ComponentRegistry::Instance().Register<engine::DemoClicker>();
     engine::ComponentRegistry::Instance().Register<engine::DemoPanels>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
+    RegisterRunnerComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (!backend) {
