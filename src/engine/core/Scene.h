@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    // Counts transform changes: each change takes the next stamp (Transform::changeStamp).
+    uint64_t NextTransformStamp() { return ++transformClock_; }
+    uint64_t transformClock() const { return transformClock_; }
+
     // Frame phases, called by the engine loop in this order.
     void RunPendingStarts();
     void FixedUpdate();
@@ -89,6 +94,7 @@ private:
     SceneSource* source_ = nullptr;
     std::string sceneName_;
     bool tearingDown_ = false;
+    uint64_t transformClock_ = 0;
 };
 
 }  // namespace engine
