@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -80,7 +81,7 @@ private:
     void CollectGarbage();
     std::unique_ptr<Object> Detach(Object& object);
     template <typename Fn>
-    void ForEachLive(Fn&& fn, const char* phase);
+    void ForEachLive(Fn&& fn, const char* phase, Component::Phase bit);
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> live_;
