@@ -39,7 +39,7 @@ TEST_F(MoneyTest, TheModelSwitchesBetweenCoinPilesAndPaperStacksAndReportsHowItM
         money->SetPrice(s.price, false);
         EXPECT_EQ(money->curModel(), s.model) << s.price;
         EXPECT_EQ(money->modelStatus, s.status) << s.price;
-        EXPECT_EQ(money->label()->text, "$" + std::to_string(s.price));
+        EXPECT_EQ(money->label()->text, std::string("$").append(std::to_string(s.price)));
         for (int model = 1; model <= 8; ++model) {
             EXPECT_EQ(Shown(money->ModelObject(model)), model == s.model) << s.price << ": model " << model;
         }
