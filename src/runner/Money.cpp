@@ -20,7 +20,15 @@ void Money::Start() {
 void Money::Update() {
     engine::TextMesh3D* text = textMoney.get();
     const engine::Camera* camera = engine::Camera::Main();
-    if (text && camera) text->transform().SetRotation(camera->transform().rotation());
+    if (!text || !camera) return;
+    const glm::quat facing = camera->transform().rotation();
+    engine::Transform& label = text->transform();
+    // A level holds dozens of pickups: a label still turned to this very rotation, with nothing above
+    // it moved since, is left as it is.
+    if (_facedAt != 0 && facing == _facing && !label.ChangedSince(_facedAt)) return;
+    label.SetRotation(facing);
+    _facing = facing;
+    _facedAt = label.changeStamp();
 }
 
 void Money::OnMoneyChange(bool fromEditor, bool updateText) {

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "runner/IMoney.h"
 
 // A money pickup on the road. Its collider sits two levels below it, inside the model, so the player
@@ -21,4 +25,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    glm::quat _facing{1.0f, 0.0f, 0.0f, 0.0f};  // the camera rotation the label was last turned to
+    uint64_t _facedAt = 0;  // the label's change stamp then; 0 before the first turn
 };

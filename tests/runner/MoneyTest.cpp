@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "RunnerFixture.h"
+#include "engine/scene3d/Camera.h"
 #include "runner/Money.h"
 #include "runner/MoneyTool.h"
 #include "runner/Wall.h"
@@ -67,6 +70,23 @@ TEST_F(MoneyTest, SizeAndLabelFollowTheMoney) {
 
     money->SetPrice(-20, false);
     EXPECT_EQ(model->transform().localPosition(), glm::vec3(0, 0.5f, 0)) << "money below 1: the smallest size";
+}
+
+TEST_F(MoneyTest, LabelsTurnToTheMainCameraEveryFrame) {
+    Money* money = Pickup(10);
+    engine::Transform& camera = engine::Camera::Main()->transform();
+    auto faces = [&](const engine::TextMesh3D* label) {
+        return std::abs(glm::dot(label->transform().rotation(), camera.rotation())) > 1.0f - 1e-5f;
+    };
+    EXPECT_TRUE(faces(money->label()));
+    EXPECT_TRUE(faces(player()->label()));
+    camera.SetEulerAngles({60, 20, 0});
+    Frames(1);
+    EXPECT_TRUE(faces(money->label()));
+    EXPECT_TRUE(faces(player()->label()));
+    money->gameObject().transform().SetEulerAngles({0, 90, 0});  // a pickup turned by code
+    Frames(1);
+    EXPECT_TRUE(faces(money->label()));
 }
 
 TEST_F(MoneyTest, ThePlayersLabelSitsAtTheBaseHeightForCoinsAndRisesWithPaper) {
