@@ -45,12 +45,17 @@ struct HeadlessGame {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     }
 
+    // The screens of the previous level close with the game screens' buttons, which are not here.
+    void ClosePanels() {
+        engine::Object& root = UIRoot::Instance()->gameObject();
+        while (root.childCount() > 0) engine.scene().DestroyImmediate(root.child(0));
+    }
+
     // Creates the level, presses start and runs until the win screen opens; the game seconds it took.
     // Level 1 is steered left for 0.9 s as its end-to-end script does; the others run straight.
     double PlayToWin(int level) {
         UIRoot* root = UIRoot::Instance();
-        // The screens of the previous level close with the game screens' buttons, which are not here.
-        while (root->gameObject().childCount() > 0) engine.scene().DestroyImmediate(root->gameObject().child(0));
+        ClosePanels();
         User::Instance()->Data().level = level;
         Game::CreateGame(level);
         const double start = engine.time().time;
@@ -95,6 +100,9 @@ void BM_CreateRandomLevel(benchmark::State& state) {
     User::Instance()->Data().level = kRandomLevel;
     game.engine.random().Seed(7);
     for (auto _ : state) {
+        state.PauseTiming();
+        game.ClosePanels();  // so the start screen is loaded anew, as in a run
+        state.ResumeTiming();
         Game::CreateGame(kRandomLevel);
         game.engine.RunFrame(kFrame);
     }
