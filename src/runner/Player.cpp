@@ -48,6 +48,7 @@ Game::State StateOf(const Game* game) { return game ? game->GameState() : State:
 }  // namespace
 
 std::string Player::ScoreMarkerName(int money, int maxScoreMoney) {
+    if (maxScoreMoney <= 0) return "5";  // the level controller refuses such a value
     const float perMarker = static_cast<float>(maxScoreMoney) / static_cast<float>(kScoreMarkers);
     const int b = static_cast<int>(std::floor(static_cast<float>(std::min(money, maxScoreMoney)) / perMarker));
     return b <= 0 ? "5" : std::to_string(b * 5);

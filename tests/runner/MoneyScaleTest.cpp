@@ -89,7 +89,7 @@ TEST(ScoreRun, MoneyNamesItsTargetMarker) {
     const Case cases[] = {
         {0, 30000, "5"},       {499, 30000, "5"},   {500, 30000, "5"},     {999, 30000, "5"},
         {1000, 30000, "10"},   {1500, 30000, "15"}, {29999, 30000, "295"}, {30000, 30000, "300"},
-        {90000, 30000, "300"}, {510, 600, "255"},   {599, 600, "295"},
+        {90000, 30000, "300"}, {510, 600, "255"},   {599, 600, "295"},     {500, 0, "5"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Player::ScoreMarkerName(c.money, c.maxScoreMoney), c.marker) << c.money << " of " << c.maxScoreMoney;
