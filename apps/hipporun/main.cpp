@@ -16,6 +16,8 @@
 #include "Gallery.h"
 #include "GalleryModal.h"
 #include "frame/RegisterFrameComponents.h"
+#include "runner/RegisterRunnerComponents.h"
+#include "runner/RunnerScriptCommands.h"
 #include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
 #include "server/ServerSettings.h"
@@ -42,6 +44,7 @@ int RunScript(engine::Application& app, const std::string& script) {
     engine::ScriptCommandTable commands;
     engine::AddStandardScriptCommands(commands);
     AddSdkScriptCommands(commands);
+    AddRunnerScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     engine::ComponentRegistry::Instance().Register<engine::Gallery>();
     engine::ComponentRegistry::Instance().Register<engine::GalleryModal>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
+    RegisterRunnerComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (!backend) {

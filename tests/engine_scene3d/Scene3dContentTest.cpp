@@ -130,7 +130,7 @@ TEST_F(Scene3dContent, MaterialsWriteAsTheirPathUntilARendererOwnsACopy) {
     auto* renderer = marker->GetComponent<engine::MeshRenderer>();
     const auto& registry = engine::ComponentRegistry::Instance();
     EXPECT_EQ(registry.WriteFields(*renderer).value_or(""),
-              R"({"mesh":"Cylinder","material":"Materials/Gold","visible":true})");
+              R"({"mesh":"Cylinder","material":"Materials/Gold","visible":true,"center":[0,0,0],"size":[1,1,1]})");
     renderer->material().mainTextureOffset = {0.5f, 0};
     const std::string own = registry.WriteFields(*renderer).value_or("");
     EXPECT_NE(own.find(R"("material":{"color":[1,0.8,0,1],"mainTexture":null,"mainTextureOffset":[0.5,0])"),

@@ -52,7 +52,7 @@ public:
         static_assert(std::is_default_constructible_v<T>, "content creates components without arguments");
         ComponentType type;
         type.name = std::string(T::StaticTypeName());
-        type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type.create = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
         if constexpr (json::HasFields<T>) {
             std::apply([&](const auto&... field) { (type.fieldNames.push_back(field.name), ...); }, T::Fields().items);
             type.read = [](const nlohmann::json& in, Component& target, json::ReadContext& ctx) {

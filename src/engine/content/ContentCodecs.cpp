@@ -141,6 +141,19 @@ bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx) 
     return ReadResource(in, out, ctx, "sound", [](Resources& r, const std::string& path) { return r.LoadSound(path); });
 }
 
+bool ReadPrefab(const nlohmann::json& in, std::shared_ptr<const TreeTemplate>& out, json::ReadContext& ctx) {
+    return ReadResource(in, out, ctx, "prefab",
+                        [](Resources& r, const std::string& path) { return r.LoadPrefab(path); });
+}
+
+void WritePrefab(const std::shared_ptr<const TreeTemplate>& value, json::Writer& out) {
+    if (value && !value->path.empty()) {
+        out.String(value->path);
+    } else {
+        out.Null();
+    }
+}
+
 Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& empty) {
     empty = false;
     if (in.is_null()) {

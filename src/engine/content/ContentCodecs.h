@@ -16,6 +16,10 @@
 #include "engine/json/ReadContext.h"
 #include "engine/json/Writer.h"
 
+namespace engine {
+struct TreeTemplate;
+}
+
 // Codecs of the field types content uses. Resource references load through the ContentHook's
 // resources; object references are paths relative to the hook's tree root ("" or "." is the root).
 namespace engine::content_codecs {
@@ -25,6 +29,8 @@ void WriteFloats(const float* values, int count, json::Writer& out);
 [[nodiscard]] bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx);
 [[nodiscard]] bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx);
 [[nodiscard]] bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadPrefab(const nlohmann::json& in, std::shared_ptr<const TreeTemplate>& out, json::ReadContext& ctx);
+void WritePrefab(const std::shared_ptr<const TreeTemplate>& value, json::Writer& out);
 // The object a reference names; none with the error recorded (a null reference is `empty`).
 Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& empty);
 // Path of target below the hook's root ("." for the root), none when it lies outside.
@@ -88,6 +94,17 @@ struct Codec<SoundRef> {
         } else {
             out.Null();
         }
+    }
+};
+
+// A prefab to make copies of (a pickup, a road piece): its resource path.
+template <>
+struct Codec<std::shared_ptr<const TreeTemplate>> {
+    static bool Read(const nlohmann::json& in, std::shared_ptr<const TreeTemplate>& out, ReadContext& ctx) {
+        return content_codecs::ReadPrefab(in, out, ctx);
+    }
+    static void Write(const std::shared_ptr<const TreeTemplate>& value, Writer& out) {
+        content_codecs::WritePrefab(value, out);
     }
 };
 

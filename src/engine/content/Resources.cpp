@@ -112,13 +112,14 @@ PrefabRef Resources::ParseTree(const std::string& path, const std::string& file,
     const bool isPrefab = kind == TreeKind::Prefab;
     if (isPrefab) loading_.insert(path);
     TreeParser parser(file, [this](const std::string& nested, std::string& why) { return LoadNested(nested, why); });
-    PrefabRef tree;
+    std::shared_ptr<TreeTemplate> tree;
     try {
         tree = isPrefab ? parser.ParsePrefab(document) : parser.ParseScene(document);
     } catch (const std::exception& e) {
         Log::Error(file + ": " + e.what());
     }
     if (isPrefab) loading_.erase(path);
+    if (tree) tree->path = path;
     return tree;
 }
 

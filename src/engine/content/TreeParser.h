@@ -31,8 +31,8 @@ public:
                const ComponentRegistry& registry = ComponentRegistry::Instance());
 
     // A prefab file holds one object tree; a scene file {"roots": [tree, ...]}.
-    PrefabRef ParsePrefab(const nlohmann::json& document);
-    PrefabRef ParseScene(const nlohmann::json& document);
+    std::shared_ptr<TreeTemplate> ParsePrefab(const nlohmann::json& document);
+    std::shared_ptr<TreeTemplate> ParseScene(const nlohmann::json& document);
 
 private:
     // `depth` counts the levels between the node and the root its object references are relative to.

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -54,6 +56,10 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
+    // Counts transform changes: each change takes the next stamp (Transform::changeStamp).
+    uint64_t NextTransformStamp() { return ++transformClock_; }
+    uint64_t transformClock() const { return transformClock_; }
+
     // Frame phases, called by the engine loop in this order.
     void RunPendingStarts();
     void FixedUpdate();
@@ -75,7 +81,7 @@ private:
     void CollectGarbage();
     std::unique_ptr<Object> Detach(Object& object);
     template <typename Fn>
-    void ForEachLive(Fn&& fn, const char* phase);
+    void ForEachLive(Fn&& fn, const char* phase, Component::Phase bit);
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> live_;
@@ -89,6 +95,7 @@ private:
     SceneSource* source_ = nullptr;
     std::string sceneName_;
     bool tearingDown_ = false;
+    uint64_t transformClock_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/scene3d/RenderWorld.h"
 
 namespace engine {
@@ -17,6 +18,16 @@ Material& MeshRenderer::material() {
         ownsMaterial_ = true;
     }
     return *material_;
+}
+
+glm::mat4 MeshRenderer::MeshToWorld() const {
+    glm::mat4 world = transform().localToWorld();
+    // translate(center) * scale(size), applied in object space
+    world[3] += world[0] * center.x + world[1] * center.y + world[2] * center.z;
+    world[0] *= size.x;
+    world[1] *= size.y;
+    world[2] *= size.z;
+    return world;
 }
 
 void MeshRenderer::OnEnable() {

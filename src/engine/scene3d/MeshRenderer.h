@@ -11,7 +11,9 @@ namespace engine {
 
 class RenderWorld;
 
-// Draws a primitive mesh with a material while live and visible. The material is either shared
+// Draws a primitive mesh with a material while live and visible. The unit mesh is sized by `size` and
+// moved by `center` in the object's space (as a box collider is), so an object can carry a road-long
+// mesh without scaling the children placed on it. The material is either shared
 // (a material resource several renderers use: sharedMaterial / SetSharedMaterial) or this
 // renderer's own copy, made on the first call of material(), so changing it leaves the others be.
 class MeshRenderer : public Component {
@@ -20,11 +22,17 @@ public:
 
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     bool visible = true;
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
 
     static constexpr auto Fields() {
         return json::Fields(json::Field("mesh", &MeshRenderer::mesh), json::Field("material", &MeshRenderer::material_),
-                            json::Field("visible", &MeshRenderer::visible));
+                            json::Field("visible", &MeshRenderer::visible),
+                            json::Field("center", &MeshRenderer::center), json::Field("size", &MeshRenderer::size));
     }
+
+    // Mesh space to world space: the object's transform after the mesh's own placement.
+    glm::mat4 MeshToWorld() const;
 
     // The material as set (possibly shared with other renderers); may be none.
     const MaterialRef& sharedMaterial() const { return material_; }

@@ -78,7 +78,7 @@ void Scene3dDrawList::Build(const RenderWorld* world, float aspect) {
         if (!r->visible) continue;
         std::shared_ptr<const Material> material = r->sharedMaterial();
         if (!material) material = DefaultMaterial();
-        items.push_back({r->mesh, r->transform().localToWorld(), std::move(material)});
+        items.push_back({r->mesh, r->MeshToWorld(), std::move(material)});
     }
     std::stable_partition(items.begin(), items.end(), [](const DrawItem& item) { return !item.material->transparent; });
 }
