@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/services/Storage.h"
+#include "frame/CompletablePanel.h"
+#include "frame/UIRoot.h"
 #include "server/ServerSettings.h"
 
 namespace {
@@ -168,4 +170,17 @@ void NFTServer::Clear() {
 std::optional<std::string> NFTServer::Token() const {
     if (!_loginData) return std::nullopt;
     return _loginData->token;
+}
+
+void NFTServer::GameResult(std::function<void()> callback) {
+    UIRoot* root = UIRoot::Instance();
+    CompletablePanel* panel = root ? root->FindUI<CompletablePanel>(kResultPanel) : nullptr;
+    if (!panel && root) panel = root->LoadUI<CompletablePanel>("UI/" + std::string(kResultPanel));
+    if (!panel) {
+        engine::Log::Error("GameResult: no result screen UI/NFT_Result; the level goes on without it");
+        if (callback) callback();
+        return;
+    }
+    panel->OnComplete = std::move(callback);
+    panel->Show();
 }
