@@ -19,3 +19,10 @@ void UIRoot::ShowLoadingUI() { OpenUI<LoadingUI>("UtilityUI/LoadingUI"); }
 void UIRoot::HideLoadingUI() {
     if (LoadingUI* panel = FindUI<LoadingUI>()) panel->Close();
 }
+
+UIInterface* UIRoot::OpenPanel(std::string_view typeName) {
+    UIInterface* panel = FindUI<UIInterface>(typeName);
+    if (!panel) panel = LoadUI<UIInterface>("UI/" + std::string(typeName));
+    if (panel) panel->Show();
+    return panel;
+}

@@ -77,6 +77,10 @@ public:
         return OpenUI<T>(PanelPath<T>());
     }
 
+    // Find-or-load by panel type name ("UI/" + name), then Show: for a panel whose type lives in a
+    // folder the caller may not include. None, with a log line, when the resource is missing.
+    UIInterface* OpenPanel(std::string_view typeName);
+
     void ShowLoadingUI();
     void HideLoadingUI();
 
