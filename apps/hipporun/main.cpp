@@ -17,6 +17,9 @@
 #include "GalleryModal.h"
 #include "frame/RegisterFrameComponents.h"
 #include "runner/RegisterRunnerComponents.h"
+#include "hub/RegisterHubComponents.h"
+#include "wallet/RegisterWalletComponents.h"
+#include "ads/RegisterAdComponents.h"
 #include "runner/RunnerScriptCommands.h"
 #include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
@@ -68,6 +71,9 @@ int main(int argc, char** argv) {
     engine::ComponentRegistry::Instance().Register<engine::GalleryModal>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
     RegisterRunnerComponents(engine::ComponentRegistry::Instance());
+    RegisterHubComponents(engine::ComponentRegistry::Instance());
+    RegisterWalletComponents(engine::ComponentRegistry::Instance());
+    RegisterAdComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (!backend) {
