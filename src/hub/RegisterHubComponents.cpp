@@ -1,5 +1,10 @@
 #include "hub/RegisterHubComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "hub/NFT_Main.h"
+#include "hub/NFT_Result.h"
 
-void RegisterHubComponents(engine::ComponentRegistry& registry) { (void)registry; }
+void RegisterHubComponents(engine::ComponentRegistry& registry) {
+    registry.Register<NFT_Main>();
+    registry.Register<NFT_Result>();
+}
