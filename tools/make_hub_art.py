@@ -167,8 +167,8 @@ def burst(c):
         ray = ray ** 3
         fade = (1.0 - r) ** 1.6
         glow = math.exp(-r * r * 9.0)
-        alpha = min(1.0, 0.55 * ray * fade + 0.65 * glow)
-        colour = (1.0, 0.86 + 0.12 * glow, 0.4 + 0.5 * glow)
+        alpha = min(1.0, 0.8 * ray * fade + 0.7 * glow)
+        colour = (1.0, 0.76 + 0.2 * glow, 0.2 + 0.6 * glow)
         return colour + (alpha,)
 
     c.paint(field)
