@@ -8,7 +8,7 @@
 #include "server/api/Wallet.h"
 #include "wallet/NFT_WalletLogin.h"
 #include "wallet/NFT_WalletRegister.h"
-#include "wallet/OnboardingChain.h"
+#include "wallet/OpenNextOnboardingPanel.h"
 
 void NFT_WalletCreate::Awake() {
     if (engine::Button* button = RegisterBtn.get()) button->onClick.AddListener(this, &NFT_WalletCreate::OnRegisterBtn);

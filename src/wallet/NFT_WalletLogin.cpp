@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "server/api/Wallet.h"
 #include "wallet/NFT_WalletCreate.h"
-#include "wallet/OnboardingChain.h"
+#include "wallet/OpenNextOnboardingPanel.h"
 
 void NFT_WalletLogin::Awake() {
     if (engine::Button* button = ImportBtn.get()) button->onClick.AddListener(this, &NFT_WalletLogin::OnImportBtn);

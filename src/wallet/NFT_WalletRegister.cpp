@@ -11,7 +11,7 @@
 #include "server/api/Wallet.h"
 #include "wallet/NFT_CopyTips.h"
 #include "wallet/NFT_WalletLogin.h"
-#include "wallet/OnboardingChain.h"
+#include "wallet/OpenNextOnboardingPanel.h"
 
 namespace {
 
