@@ -19,6 +19,7 @@
 #include "runner/RegisterRunnerComponents.h"
 #include "hub/RegisterHubComponents.h"
 #include "wallet/RegisterWalletComponents.h"
+#include "wallet/WalletScriptCommands.h"
 #include "ads/RegisterAdComponents.h"
 #include "runner/RunnerScriptCommands.h"
 #include "sdk/EventJournal.h"
@@ -48,6 +49,7 @@ int RunScript(engine::Application& app, const std::string& script) {
     engine::AddStandardScriptCommands(commands);
     AddSdkScriptCommands(commands);
     AddRunnerScriptCommands(commands);
+    AddWalletScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
