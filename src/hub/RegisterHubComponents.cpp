@@ -1,5 +1,6 @@
 #include "hub/RegisterHubComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "hub/NFT_OpenScreen.h"
 
-void RegisterHubComponents(engine::ComponentRegistry& registry) { (void)registry; }
+void RegisterHubComponents(engine::ComponentRegistry& registry) { registry.Register<NFT_OpenScreen>(); }
