@@ -5,25 +5,14 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/StandardScriptCommands.h"
-#include "engine/content/ComponentRegistry.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
-#include "DemoClicker.h"
-#include "DemoList.h"
-#include "DemoPanels.h"
-#include "DemoTypingPanel.h"
-#include "Gallery.h"
-#include "GalleryModal.h"
-#include "frame/RegisterFrameComponents.h"
-#include "runner/RegisterRunnerComponents.h"
-#include "hub/RegisterHubComponents.h"
-#include "wallet/RegisterWalletComponents.h"
-#include "ads/RegisterAdComponents.h"
+#include "GameWiring.h"
+#include "wallet/WalletScriptCommands.h"
 #include "runner/RunnerScriptCommands.h"
-#include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
-#include "server/ServerSettings.h"
+#include "server/ServerScriptCommands.h"
 
 namespace {
 
@@ -48,6 +37,8 @@ int RunScript(engine::Application& app, const std::string& script) {
     engine::AddStandardScriptCommands(commands);
     AddSdkScriptCommands(commands);
     AddRunnerScriptCommands(commands);
+    AddWalletScriptCommands(commands);
+    AddServerScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
@@ -63,17 +54,7 @@ int main(int argc, char** argv) {
         return commandLine.exitCode;
     }
     const engine::AppOptions& options = *commandLine.options;
-    engine::ComponentRegistry::Instance().Register<engine::DemoClicker>();
-    engine::ComponentRegistry::Instance().Register<engine::DemoPanels>();
-    engine::ComponentRegistry::Instance().Register<engine::DemoTypingPanel>();
-    engine::ComponentRegistry::Instance().Register<engine::DemoList>();
-    engine::ComponentRegistry::Instance().Register<engine::Gallery>();
-    engine::ComponentRegistry::Instance().Register<engine::GalleryModal>();
-    RegisterFrameComponents(engine::ComponentRegistry::Instance());
-    RegisterRunnerComponents(engine::ComponentRegistry::Instance());
-    RegisterHubComponents(engine::ComponentRegistry::Instance());
-    RegisterWalletComponents(engine::ComponentRegistry::Instance());
-    RegisterAdComponents(engine::ComponentRegistry::Instance());
+    RegisterGameComponents();
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (!backend) {
@@ -83,10 +64,7 @@ int main(int argc, char** argv) {
         return kNoDisplay;
     }
     engine::Application app(options, *backend);
-    app.SetGameSetup([](engine::Application& started) {
-        ServerSettings::Install(started.engine(), started.settings());
-        EventJournal::Shared().SetDataDir(started.dataDir());
-    });
+    app.SetGameSetup(SetUpGame);
     if (!app.Start()) return engine::ScriptRunner::kScriptError;
     if (!options.script.empty()) return RunScript(app, options.script);
     return app.Run();

@@ -1,5 +1,5 @@
-// Frame time of a busy scene and of a scrolled 500-row list, start-up time and peak memory of the
-// desktop renderer. Run as: taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
+// Frame time of a busy scene and of a scrolled 500-row list, start-up time (of that scene, and of the
+// game from its start scene to the opening screen) and peak memory of the desktop renderer. Run as: taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
 // (--screenshot FILE writes the scene as a PNG instead, --list-screenshot FILE the list).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -11,10 +11,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "GameWiring.h"
+#include "engine/app/Application.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -36,6 +40,8 @@
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "frame/CompletablePanel.h"
+#include "frame/UIRoot.h"
 #include "platform/sdl/GlContext.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/SdlBackend.h"
@@ -418,8 +424,35 @@ int GameChild(bool firstFrameOnly) {
     return 0;
 }
 
+// The game as hipporun starts it, in the start scene "Init" with a fresh data folder and no server:
+// the splash is the first frame; the next frame steps the startup routine's 0.5 s wait of game time
+// at once, so the server check loads the opening screen, and presents it. Exits right after.
+int InitChild(const char* dataDir) {
+    RegisterGameComponents();
+    engine::AppOptions options;
+    options.contentDir = HR_CONTENT_DIR;
+    options.startScene = "Init";
+    options.windowSize = kWindow;
+    options.offline = true;
+    options.settings.dataDir = dataDir;
+    platform::sdl::SdlBackendOptions desktop = BenchOptions();
+    desktop.fpsCap = 0;
+    platform::sdl::SdlBackend backend(desktop);
+    engine::Application app(options, backend);
+    app.SetGameSetup(SetUpGame);
+    if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;
+    if (!app.Step()) return 1;
+    app.engine().RunFrame(0.5);
+    UIRoot* root = UIRoot::Existing();
+    if (root == nullptr || root->FindUI<CompletablePanel>("NFT_OpenScreen") == nullptr) return 1;
+    backend.Present(app.engine());
+    fmt::print("0\n");
+    std::fflush(stdout);
+    return 0;
+}
+
 // Runs this binary in a child mode; its one output line, and the wall time until it exits.
-std::string RunChild(const char* mode, double* elapsedMs) {
+std::string RunChild(const char* mode, double* elapsedMs, const char* extra = nullptr) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -428,7 +461,8 @@ std::string RunChild(const char* mode, double* elapsedMs) {
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     char self[] = "/proc/self/exe";
     std::string arg = mode;
-    char* argv[] = {self, arg.data(), nullptr};
+    std::string extraArg = extra ? extra : "";
+    char* argv[] = {self, arg.data(), extra ? extraArg.data() : nullptr, nullptr};
     const auto start = Clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
@@ -481,6 +515,30 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// From spawning the game in its start scene to the end of the opening screen's first presented frame,
+// a first start each time (a fresh data folder: store, key file, log), the startup wait stepped.
+void BM_StartToOpeningScreen(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        char folder[] = "/tmp/hr-bench-start-XXXXXX";
+        if (::mkdtemp(folder) == nullptr) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        double elapsed = 0.0;
+        const bool ran = !RunChild("--child=init", &elapsed, folder).empty();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        if (!ran) {
+            state.SkipWithError("the child run failed");
+            return;
+        }
+        ms.push_back(elapsed);
+    }
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+}
+BENCHMARK(BM_StartToOpeningScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -488,6 +546,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--child=one-triangle") == 0) return OneTriangleChild();
     if (argc == 2 && std::strcmp(argv[1], "--child=game") == 0) return GameChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--child=first-frame") == 0) return GameChild(true);
+    if (argc == 3 && std::strcmp(argv[1], "--child=init") == 0) return InitChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--list-screenshot") == 0) return ListScreenshot(argv[2]);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentCodecs.h"
 #include "frame/CurveCodec.h"
+#include "frame/Init.h"
 #include "frame/LoadingUI.h"
 #include "frame/MyTween.h"
 #include "frame/NoNetWarningUI.h"
@@ -14,6 +15,7 @@
 #include "frame/AnimationUtils.h"
 
 void RegisterFrameComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Init>();
     registry.Register<UIRoot>();
     registry.Register<LoadingUI>();
     registry.Register<NoNetWarningUI>();

@@ -14,6 +14,9 @@ struct StartupHooks {
     std::function<void(std::function<void(bool)>)> check;
     // Creates the level for a level number.
     std::function<void(int)> createGame;
+    // Whether this run is a test build, by the online layer's rule (the start scene's flag or the
+    // machine settings); unset, the start scene's flag alone decides.
+    std::function<bool()> testBuild;
 
     // The hooks of the current engine, kept with it (empty until registered); none without an engine.
     static StartupHooks* Current() {

@@ -35,7 +35,7 @@ const NFTConfig& NFTConfig::Instance() {
 std::string NFTConfig::RootUrl() {
     const ServerSettings* settings = engine::Current<ServerSettings>();
     if (settings == nullptr) return {};
-    return settings->settings().baseUrl();
+    return settings->baseUrl();
 }
 
 int32_t NFTConfig::Id() const {

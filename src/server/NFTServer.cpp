@@ -11,6 +11,7 @@
 #include "engine/services/Storage.h"
 #include "frame/CompletablePanel.h"
 #include "frame/UIRoot.h"
+#include "server/ServerCheck.h"
 #include "server/ServerSettings.h"
 
 namespace {
@@ -171,6 +172,8 @@ std::optional<std::string> NFTServer::Token() const {
     if (!_loginData) return std::nullopt;
     return _loginData->token;
 }
+
+void NFTServer::Check(std::function<void(bool)> callback) { ServerCheck::Run(std::move(callback)); }
 
 void NFTServer::GameResult(std::function<void()> callback) {
     UIRoot* root = UIRoot::Instance();

@@ -33,6 +33,11 @@ public:
     // Forgets the wallet record (memory and storage, not flushed) and the login data.
     void Clear();
 
+    // The server check of startup (opening screen, service status, then the stored wallet's login, a
+    // stop or update notice, or onboarding); `callback` gets whether the player ended up logged in,
+    // once, after the opening screen has closed (for a new player, when onboarding ends).
+    void Check(std::function<void(bool)> callback);
+
     // Opens the level result screen ("UI/NFT_Result", find-or-load) with `callback` as the action it
     // runs once it has closed. Without that screen (a broken resource set) the callback runs at once,
     // so a cleared level's award is never held back.

@@ -16,8 +16,13 @@ public:
 
     static ServerSettings& Install(engine::Engine& engine, engine::Settings settings);
 
-    [[nodiscard]] bool test() const { return settings_.test; }
+    // A test build: the start scene's Init says so, or the machine settings do (a devserver's
+    // settings file), so playing against a devserver needs no other build.
+    [[nodiscard]] bool test() const;
+    // The machine settings' own flag (the scene's flag is read from Init at every use).
     void SetTest(bool test) { settings_.test = test; }
+    // The test base URL in a test build, else the production one.
+    [[nodiscard]] const std::string& baseUrl() const;
     const engine::Settings& settings() const { return settings_; }
 
 private:

@@ -1,5 +1,18 @@
 #include "wallet/RegisterWalletComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "wallet/NFT_Backup.h"
+#include "wallet/NFT_CopyTips.h"
+#include "wallet/NFT_ExportPrivateKey.h"
+#include "wallet/NFT_WalletCreate.h"
+#include "wallet/NFT_WalletLogin.h"
+#include "wallet/NFT_WalletRegister.h"
 
-void RegisterWalletComponents(engine::ComponentRegistry& registry) { (void)registry; }
+void RegisterWalletComponents(engine::ComponentRegistry& registry) {
+    registry.Register<NFT_WalletCreate>();
+    registry.Register<NFT_WalletRegister>();
+    registry.Register<NFT_WalletLogin>();
+    registry.Register<NFT_Backup>();
+    registry.Register<NFT_ExportPrivateKey>();
+    registry.Register<NFT_CopyTips>();
+}

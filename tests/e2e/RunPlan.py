@@ -7,6 +7,7 @@ A plan is a text file, one step per line ('#' starts a comment):
                                        hipporun --headless --script SCRIPT, expecting exit CODE; the game's
                                        data folder is kept from run to run, so a later run is the same
                                        player starting again; "offline" plays without the server
+                                       (hipporun --offline: every request fails at once)
 Arguments are split like a shell's words (quotes allowed) but nothing runs through a shell.
 
 usage: RunPlan.py --devserver EXE --hipporun EXE --content DIR --work DIR PLAN
@@ -59,8 +60,7 @@ def run_game(args, step, settings, data):
     plan_dir = os.path.dirname(os.path.abspath(args.plan))
     command = [args.hipporun, "--headless", "--content", args.content, "--data-dir", data, "--seed", "7",
                "--script", os.path.join(plan_dir, script)]
-    if not offline:
-        command += ["--settings", settings]
+    command += ["--offline"] if offline else ["--settings", settings]
     if options["scene"]:
         command += ["--scene", options["scene"]]
     result = subprocess.run(command, capture_output=True, text=True, timeout=300)

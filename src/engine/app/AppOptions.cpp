@@ -63,6 +63,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::filesyste
     app.add_option("--frames", options.frames, "headless without a script: frames to run (0: no limit)")
         ->capture_default_str()
         ->check(CLI::NonNegativeNumber);
+    app.add_flag("--offline", options.offline, "play without a game server (every request fails at once)");
     AddSettingsFlags(app, options.settings, settingsFile, test);
 
     try {

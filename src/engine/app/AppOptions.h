@@ -17,7 +17,7 @@ struct AppOptions {
     // Automation script file; "-" reads commands from standard input. Empty: no script.
     std::string script;
     std::filesystem::path contentDir;
-    std::string startScene = "Demo";
+    std::string startScene = "Init";
     std::optional<uint32_t> seed;
     // Headless: the fixed frame rate. Desktop: the cap.
     int framesPerSecond = 60;
@@ -35,6 +35,9 @@ struct AppOptions {
     PlatformKind platformKind = PlatformKind::Other;
     // Headless without a script: how many frames to run (0: until stopped). The desktop runs until closed.
     long long frames = 600;
+    // No game server: every request fails as without a connection, while the device still reports a
+    // network, so the runner plays without the online layer.
+    bool offline = false;
     SettingsFlags settings;
 };
 

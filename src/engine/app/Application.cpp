@@ -37,9 +37,12 @@ bool Application::Start(const EnvironmentLookup& environment) {
     }
     settings_ = std::move(*settings);
     if (!PrepareDataDir()) return false;
+    const std::string server = options_.offline
+                                   ? std::string("none (offline)")
+                                   : std::string(settings_.test ? "test " : "production ") +
+                                         (settings_.baseUrl().empty() ? "(none set)" : settings_.baseUrl());
     Log::Info("hipporun: data folder " + dataDir_.string() + ", content " + options_.contentDir.string() + ", server " +
-              (settings_.test ? "test " : "production ") +
-              (settings_.baseUrl().empty() ? "(none set)" : settings_.baseUrl()));
+              server);
 
     if (options_.seed) engine_->random().Seed(*options_.seed);
     AddSystems();
@@ -84,7 +87,8 @@ void Application::AddSystems() {
     HttpClientSettings http;
     http.extraCaFile = settings_.caFile;
     http.recordBase = settings_.baseUrl();
-    engine_->AddSystem<HttpSystem>(std::move(http));
+    HttpSystem& client = engine_->AddSystem<HttpSystem>(std::move(http));
+    if (options_.offline) client.client().SetOnline(false);
     engine_->AddSystem<Storage>(KeyValueStore::Open(dataDir_ / "store.sqlite"),
                                 std::make_unique<SecureKeyStore>(dataDir_ / "secure.key"));
 }
