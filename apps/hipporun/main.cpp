@@ -17,6 +17,8 @@
 #include "GalleryModal.h"
 #include "frame/RegisterFrameComponents.h"
 #include "runner/RegisterRunnerComponents.h"
+#include "hub/HubScriptCommands.h"
+#include "hub/HubStartup.h"
 #include "hub/RegisterHubComponents.h"
 #include "wallet/RegisterWalletComponents.h"
 #include "ads/RegisterAdComponents.h"
@@ -48,6 +50,7 @@ int RunScript(engine::Application& app, const std::string& script) {
     engine::AddStandardScriptCommands(commands);
     AddSdkScriptCommands(commands);
     AddRunnerScriptCommands(commands);
+    AddHubScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
@@ -86,6 +89,7 @@ int main(int argc, char** argv) {
     app.SetGameSetup([](engine::Application& started) {
         ServerSettings::Install(started.engine(), started.settings());
         EventJournal::Shared().SetDataDir(started.dataDir());
+        InstallHubHooks();
     });
     if (!app.Start()) return engine::ScriptRunner::kScriptError;
     if (!options.script.empty()) return RunScript(app, options.script);
