@@ -125,10 +125,10 @@ void NFT_SignIn::OnRecords(std::optional<TasksRecordsResult> reply, bool redraw)
         count = days.size();
     }
 
+    for (std::function<void()>& action : _dayActions) action = nullptr;
     int64_t last = 0;
     int64_t top = -1;
     for (size_t i = 0; i < count; ++i) {
-        _dayActions[i] = nullptr;
         engine::Button* btn = SignInBtns[i].get();
         if (!btn) continue;
         btn->gameObject().SetActive(true);

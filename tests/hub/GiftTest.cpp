@@ -44,10 +44,11 @@ TEST_F(GiftTest, TheCardShowsTheHippoInUseAmongThePlayersHippos) {
         SCOPED_TRACE(c.name);
         // A hippo that is not in use comes first, the one in use after it.
         Grant("--efficiency-low", "1", "--efficiency-high", "2");
-        const nlohmann::json used = c.special ? Grant("--use", "--type", "3", "--efficiency-low", "7", "--efficiency-high",
-                                                      "21", "--health", "45", "--stamina-max", "12")
-                                              : Grant("--use", "--efficiency-low", "7", "--efficiency-high", "21",
-                                                      "--health", "45", "--stamina-max", "12");
+        const nlohmann::json used = c.special
+                                        ? Grant("--use", "--type", "3", "--efficiency-low", "7", "--efficiency-high",
+                                                "21", "--health", "45", "--stamina-max", "12")
+                                        : Grant("--use", "--efficiency-low", "7", "--efficiency-high", "21", "--health",
+                                                "45", "--stamina-max", "12");
         NFT_Gift* gift = Open();
         ASSERT_NE(gift, nullptr);
         NFT_HipposCard& card = *gift->Hippos;

@@ -26,9 +26,8 @@ protected:
 
     // Registers a wallet and logs in with its phrase, as onboarding does.
     void NewPlayer() {
-        auto registered = Call<WalletRegisterResult>([](auto done) {
-            NFT::API::Wallet::Instance().Wallet_Register(NFTConfig::Instance().Id(), done);
-        });
+        auto registered = Call<WalletRegisterResult>(
+            [](auto done) { NFT::API::Wallet::Instance().Wallet_Register(NFTConfig::Instance().Id(), done); });
         ASSERT_TRUE(registered && registered->success && registered->data && registered->data->words);
         auto login = Call<WalletLoginResult>(
             [&](auto done) { NFT::API::Wallet::Instance().Wallet_Login(*registered->data->words, done); });

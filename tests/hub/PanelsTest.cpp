@@ -46,8 +46,9 @@ TEST_F(PanelsTest, TipBoxShowsTheTipOfAnIdOrNothingWithTheFunctionButtonAsAsked)
         const char* titel;
         const char* context;
     };
-    for (const Case& c : {Case{1004, true, "E-mail", "No e-mail bound yet"}, Case{1004, false, "E-mail", "No e-mail bound yet"},
-                          Case{999, true, "", ""}, Case{999, false, "", ""}}) {
+    for (const Case& c :
+         {Case{1004, true, "E-mail", "No e-mail bound yet"}, Case{1004, false, "E-mail", "No e-mail bound yet"},
+          Case{999, true, "", ""}, Case{999, false, "", ""}}) {
         SCOPED_TRACE(std::to_string(c.id) + (c.isBtn ? " with button" : ""));
         NFT_QuestionMarkTips* box = NFT_QuestionMarkTips::ShowTips(c.id, c.isBtn);
         ASSERT_NE(box, nullptr);

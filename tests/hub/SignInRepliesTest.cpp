@@ -50,10 +50,9 @@ protected:
             list += fmt::format(R"({}{{"subId":{},"updateTime":{}}})", list.empty() ? "" : ",", day,
                                 kNow - hoursAgo * kHour);
         }
-        server_.SetReply("tasks:records",
-                         {200, fmt::format(R"({{"code":"200","data":{{"count":{},"list":[{}]}},)"
-                                           R"("msg":"success","success":true}})",
-                                           records.size(), list)});
+        server_.SetReply("tasks:records", {200, fmt::format(R"({{"code":"200","data":{{"count":{},"list":[{}]}},)"
+                                                            R"("msg":"success","success":true}})",
+                                                            records.size(), list)});
     }
 
     std::optional<bool> TryShow() {
@@ -104,7 +103,8 @@ TEST_F(SignInRepliesTest, WithoutTheSignInTaskNothingOpensAndTheDaysStayHidden) 
     Records({});
     EXPECT_EQ(TryShow(), false);
     NFT_SignIn* panel = Open();
-    for (int day = 0; day < 7; ++day) EXPECT_FALSE(panel->SignInBtns[static_cast<size_t>(day)]->gameObject().activeSelf());
+    for (int day = 0; day < 7; ++day)
+        EXPECT_FALSE(panel->SignInBtns[static_cast<size_t>(day)]->gameObject().activeSelf());
     EXPECT_EQ(server_.Requests().back().path, "tasks:list") << "no records asked for";
 }
 

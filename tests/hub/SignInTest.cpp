@@ -74,8 +74,8 @@ TEST_F(SignInTest, TryShowOpensExactlyWhenTwentyFourHoursHavePassedSinceTheLates
         int64_t after;
         bool opens;
     };
-    for (const Case& c : {Case{24 * kHour - 1, false}, Case{24 * kHour, true}, Case{30 * kHour, true},
-                          Case{-2 * kHour, false}}) {
+    for (const Case& c :
+         {Case{24 * kHour - 1, false}, Case{24 * kHour, true}, Case{30 * kHour, true}, Case{-2 * kHour, false}}) {
         SCOPED_TRACE(c.after);
         client_->device().fixed = claimed + c.after;
         EXPECT_EQ(TryShow(), c.opens);
@@ -91,11 +91,11 @@ TEST_F(SignInTest, TryShowAnswersFalseForEveryFailure) {
         const char* path;  // the faulty path; none: no login
         const char* kind;
     };
-    for (const Case& c : {Case{"logged out", nullptr, nullptr}, Case{"list fails", "tasks:list", "http500"},
-                          Case{"list unreadable", "tasks:list", "nonjson"}, Case{"list cut", "tasks:list", "drop"},
-                          Case{"records fail", "tasks:records", "http500"},
-                          Case{"records mistyped", "tasks:records", "wrongtype"},
-                          Case{"records empty", "tasks:records", "empty"}}) {
+    for (const Case& c :
+         {Case{"logged out", nullptr, nullptr}, Case{"list fails", "tasks:list", "http500"},
+          Case{"list unreadable", "tasks:list", "nonjson"}, Case{"list cut", "tasks:list", "drop"},
+          Case{"records fail", "tasks:records", "http500"}, Case{"records mistyped", "tasks:records", "wrongtype"},
+          Case{"records empty", "tasks:records", "empty"}}) {
         SCOPED_TRACE(c.name);
         std::optional<EmailLoginData> login = NFTServer::Instance()->LoginData();
         if (c.path) {
