@@ -15,6 +15,7 @@
 #include "engine/core/EngineCache.h"
 #include "frame/RegisterFrameComponents.h"
 #include "frame/StartupHooks.h"
+#include "hub/HubStartup.h"
 #include "hub/RegisterHubComponents.h"
 #include "runner/Game.h"
 #include "runner/RegisterRunnerComponents.h"
@@ -68,4 +69,5 @@ void SetUpGame(engine::Application& app) {
     ServerSettings::Install(app.engine(), app.settings());
     EventJournal::Shared().SetDataDir(app.dataDir());
     InstallStartupHooks(app.engine());
+    InstallHubHooks();
 }

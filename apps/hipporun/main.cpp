@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlOffscreenRenderer.h"
 #include "GameWiring.h"
 #include "wallet/WalletScriptCommands.h"
+#include "hub/HubScriptCommands.h"
 #include "runner/RunnerScriptCommands.h"
 #include "sdk/SdkScriptCommands.h"
 #include "server/ServerScriptCommands.h"
@@ -39,6 +40,7 @@ int RunScript(engine::Application& app, const std::string& script) {
     AddRunnerScriptCommands(commands);
     AddWalletScriptCommands(commands);
     AddServerScriptCommands(commands);
+    AddHubScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);

@@ -1,12 +1,32 @@
 #include "hub/RegisterHubComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "hub/NFT_BuyTips.h"
+#include "hub/NFT_Community.h"
+#include "hub/NFT_ForceStop.h"
+#include "hub/NFT_ForceUpdate.h"
+#include "hub/NFT_Gift.h"
+#include "hub/NFT_GuideFlow.h"
+#include "hub/NFT_HipposCard.h"
+#include "hub/NFT_HipposImage.h"
 #include "hub/NFT_Main.h"
 #include "hub/NFT_OpenScreen.h"
+#include "hub/NFT_QuestionMarkTips.h"
 #include "hub/NFT_Result.h"
+#include "hub/NFT_SignIn.h"
 
 void RegisterHubComponents(engine::ComponentRegistry& registry) {
     registry.Register<NFT_Main>();
     registry.Register<NFT_OpenScreen>();
     registry.Register<NFT_Result>();
+    registry.Register<NFT_SignIn>();
+    registry.Register<NFT_Gift>();
+    registry.Register<NFT_HipposImage>();
+    registry.Register<NFT_HipposCard>();
+    registry.Register<NFT_GuideFlow>();
+    registry.Register<NFT_QuestionMarkTips>();
+    registry.Register<NFT_Community>();
+    registry.Register<NFT_BuyTips>();
+    registry.Register<NFT_ForceStop>();
+    registry.Register<NFT_ForceUpdate>();
 }

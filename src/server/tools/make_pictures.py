@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the client's shipped pictures: the default avatar and the guide icons.
+"""Draws the client's default avatar. (The guide banners come from tools/make_signin_art.py.)
 
 Run from the repository root: python3 src/server/tools/make_pictures.py
 """
@@ -46,40 +46,5 @@ def avatar(x, y, size=256):
     return colour[:3] + (round(255 * coverage(outside)),)
 
 
-def rounded_square(x, y, size, radius):
-    qx = abs(x - size / 2) - (size / 2 - radius - 1)
-    qy = abs(y - size / 2) - (size / 2 - radius - 1)
-    return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
-
-
-def icon(background, glyph, size=160):
-    def pixel(x, y):
-        base = coverage(rounded_square(x, y, size, 28))
-        colour = blend(background, (255, 255, 255, 255), coverage(glyph(x / size, y / size) * size))
-        return colour[:3] + (round(255 * base),)
-    return pixel
-
-
-def book(u, v):
-    left = max(abs(u - 0.36) - 0.14, abs(v - 0.5) - 0.24)
-    right = max(abs(u - 0.64) - 0.14, abs(v - 0.5) - 0.24)
-    return min(left, right)
-
-
-def bubble(u, v):
-    body = math.hypot((u - 0.5) / 1.25, v - 0.45) - 0.22
-    tail = max(abs(u - 0.36) - 0.06, abs(v - 0.72) - 0.08)
-    return min(body, tail)
-
-
-def star(u, v):
-    angle = math.atan2(v - 0.52, u - 0.5)
-    radius = 0.30 * (0.62 + 0.38 * math.cos(5 * (angle + math.pi / 2)))
-    return math.hypot(u - 0.5, v - 0.52) - radius
-
-
 if __name__ == "__main__":
     write_png("content/ICON/touxiang.png", 256, 256, avatar)
-    write_png("content/GUIDEFLOWConfig/guide_play.png", 160, 160, icon((67, 160, 71, 255), book))
-    write_png("content/GUIDEFLOWConfig/guide_community.png", 160, 160, icon((30, 136, 229, 255), bubble))
-    write_png("content/GUIDEFLOWConfig/guide_earn.png", 160, 160, icon((251, 140, 0, 255), star))
