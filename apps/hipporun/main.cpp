@@ -19,7 +19,9 @@
 #include "runner/RegisterRunnerComponents.h"
 #include "hub/RegisterHubComponents.h"
 #include "wallet/RegisterWalletComponents.h"
+#include "ads/AdMediation.h"
 #include "ads/RegisterAdComponents.h"
+#include "frame/StartupHooks.h"
 #include "runner/RunnerScriptCommands.h"
 #include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     app.SetGameSetup([](engine::Application& started) {
         ServerSettings::Install(started.engine(), started.settings());
         EventJournal::Shared().SetDataDir(started.dataDir());
+        StartupHooks::Current()->services.push_back([] { AdMediation::Instance(); });
     });
     if (!app.Start()) return engine::ScriptRunner::kScriptError;
     if (!options.script.empty()) return RunScript(app, options.script);
