@@ -11,6 +11,7 @@ dark outline, soft highlights, drawn at canvas resolution (one canvas unit per p
 | Hand       | 160 x 160 | the start screen's "drag to steer" hint                               |
 | SadHippo   | 300 x 260 | the lose screen                                                       |
 | CoinPile   | 320 x 220 | the win screen's gold                                                 |
+| Restart    | 128 x 128 | white line icon (14 px strokes, as the toolkit's icons): a circling arrow |
 | Ribbon     | 320 x 160 | sliced, border [100, 40, 100, 40]; grey so an Image colour tints it;  |
 |            |           | a title band with folded, notched tails (its face is y 12..116)       |
 
@@ -161,6 +162,20 @@ def coin_pile(c):
     sparkle(c, 190, 60, 9)
 
 
+def restart(c):
+    cx, cy, r, end = 64, 68, 40, 215
+    loop = arc(cx, cy, r, 305, end, 14)
+    # The head sits on the loop's end, pointing on along it (clockwise).
+    a = math.radians(end)
+    ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
+    tx, ty = math.cos(a + math.pi / 2), math.sin(a + math.pi / 2)
+    nx, ny = -ty, tx
+    tip = (ex + tx * 20, ey + ty * 20)
+    base = (ex - tx * 6, ey - ty * 6)
+    head = grow(polygon([tip, (base[0] + nx * 17, base[1] + ny * 17), (base[0] - nx * 17, base[1] - ny * 17)]), 3)
+    c.fill(union(loop, head), WHITE)
+
+
 def ribbon(c):
     face = rect(60, 12, 260, 116, 18)
     left_tail = polygon([(0, 44), (84, 44), (84, 150), (0, 150), (28, 97)])
@@ -183,6 +198,7 @@ PICTURES = {
     "Hand": (160, 160, hand),
     "SadHippo": (300, 260, sad_hippo),
     "CoinPile": (320, 220, coin_pile),
+    "Restart": (128, 128, restart),
     "Ribbon": (320, 160, ribbon),
 }
 
