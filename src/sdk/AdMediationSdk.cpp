@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/content/Resources.h"
@@ -188,6 +189,13 @@ void DestroyView(std::map<std::string, ViewSlot, std::less<>>& slots, std::strin
     slots.erase(it);
 }
 
+void MakeReady(const std::string& unit, RewardedUnit& state) {
+    state.loading = false;
+    state.ready = true;
+    const AdInfo info = Info(unit, 0.0);
+    Post([unit, info] { State().rewarded.loaded.Raise(unit, info); });
+}
+
 void FinishLoad(const std::string& unit, RewardedUnit& state, bool fill) {
     state.loading = false;
     std::optional<AdErrorInfo> error;
@@ -196,13 +204,11 @@ void FinishLoad(const std::string& unit, RewardedUnit& state, bool fill) {
     } else if (!fill) {
         error = AdErrorInfo{AdErrorCode::NoFill, "No fill"};
     }
-    if (error) {
-        Post([unit, error = *error] { State().rewarded.loadFailed.Raise(unit, error); });
+    if (!error) {
+        MakeReady(unit, state);
         return;
     }
-    state.ready = true;
-    const AdInfo info = Info(unit, 0.0);
-    Post([unit, info] { State().rewarded.loaded.Raise(unit, info); });
+    Post([unit, error = *error] { State().rewarded.loadFailed.Raise(unit, error); });
 }
 
 void DisplayFailed(std::string_view unit, AdErrorCode code, std::string message) {
@@ -348,9 +354,7 @@ void AdMediationSdk::SetRewardedFill(bool fill) {
             rewarded.ready = false;
             continue;
         }
-        if (rewarded.ready) continue;
-        rewarded.loading = false;
-        FinishLoad(unit, rewarded, true);
+        if (!rewarded.ready) MakeReady(unit, rewarded);
     }
 }
 
