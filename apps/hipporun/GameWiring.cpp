@@ -6,6 +6,7 @@
 #include "DemoTypingPanel.h"
 #include "Gallery.h"
 #include "GalleryModal.h"
+#include "ads/AdMediation.h"
 #include "ads/RegisterAdComponents.h"
 #include "analytics/AttributionAnalytics.h"
 #include "analytics/GameplayAnalytics.h"
@@ -32,6 +33,7 @@ void InstallStartupHooks(engine::Engine& engine) {
         [] { GameplayAnalytics::Instance(); },
         [] { AttributionAnalytics::Instance(); },
         [] { SocialSdkBootstrap::Instance(); },
+        [] { AdMediation::Instance(); },
     };
     hooks.check = [](std::function<void(bool)> callback) {
         if (NFTServer* server = NFTServer::Instance()) {

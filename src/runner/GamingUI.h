@@ -12,7 +12,7 @@ public:
     engine::Handle<engine::Text> textLevel;
 
     static constexpr auto Fields() {
-        return engine::json::Fields(engine::json::Field("textLevel", &GamingUI::textLevel).Optional());
+        return engine::json::Fields(UIInterface::Fields(), engine::json::Field("textLevel", &GamingUI::textLevel));
     }
 
     // Begins steering from screen x, the finger that pressed the start button.

@@ -21,6 +21,9 @@ struct AttributionConfig {
 
 class AttributionSdk {
 public:
+    // The source name of revenue that comes from the ad-mediation SDK.
+    static constexpr std::string_view kAdRevenueSourceMediation = "mediation_sdk";
+
     static void Start(const AttributionConfig& config);
     static bool IsStarted();
     static const AttributionConfig* StartedConfig();

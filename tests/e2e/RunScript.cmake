@@ -2,6 +2,7 @@
 # and (optionally) the log file it left in its data folder.
 #   cmake -DEXE=... -DSCRIPT=... -DCONTENT=... -DDATA=... -DEXPECT_CODE=N
 #         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] [-DFORBID_LOG_FILE=regex]
+#         [-DALLOW_LOG_FILE=regex] (forbidden lines that also match it are let through)
 #         [-DEXPECT_FILE=path]
 #         [-DSCENE=name]
 #         -P RunScript.cmake
@@ -35,6 +36,9 @@ if(DEFINED EXPECT_LOG_FILE)
 endif()
 if(DEFINED FORBID_LOG_FILE)
   file(STRINGS "${DATA}/hipporun.log" forbidden REGEX "${FORBID_LOG_FILE}")
+  if(DEFINED ALLOW_LOG_FILE)
+    list(FILTER forbidden EXCLUDE REGEX "${ALLOW_LOG_FILE}")
+  endif()
   if(forbidden)
     message(FATAL_ERROR "the log file has lines it must not have (${FORBID_LOG_FILE}):\n${forbidden}")
   endif()
