@@ -24,7 +24,7 @@ public:
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::Fields(UIInterface::Fields(), Field("NFT_Main", &MainUI::NFT_Main).Optional(),
+        return engine::json::Fields(UIInterface::Fields(), Field("NFT_Main", &MainUI::NFT_Main),
                                     Field("StartBtn", &MainUI::StartBtn), Field("AdBtn", &MainUI::AdBtn),
                                     Field("TextLevel", &MainUI::TextLevel));
     }
