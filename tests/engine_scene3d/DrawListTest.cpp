@@ -134,6 +134,23 @@ TEST(DrawList, HoldsLiveVisibleRenderersOpaqueFirstAndCamerasByDepth) {
     EXPECT_EQ(list.items[1].material, glass);
 }
 
+TEST(DrawList, MeshSitsAtItsRenderersCenterWithItsSizeInsideTheObject) {
+    RenderFixture f;
+    auto* road = f.MakeRenderer("Road", engine::PrimitiveMesh::Box, {0, 0, 50});
+    road->transform().SetLocalEulerAngles({-90, 0, 0});  // laid down: the object's z is up
+    road->center = {0, 0, -0.2f};
+    road->size = {13, 50, 0.4f};
+    const engine::Scene3dDrawList list = f.Build();
+    ASSERT_EQ(list.items.size(), 1u);
+    const glm::mat4& m = list.items[0].world;
+    const glm::vec3 top = glm::vec3(m * glm::vec4(0, 0, 0.5f, 1));
+    EXPECT_NEAR(top.y, 0.0f, 1e-5f);  // the surface at the object's height, the body below
+    EXPECT_NEAR(glm::vec3(m[3]).y, -0.2f, 1e-5f);
+    EXPECT_NEAR(glm::length(glm::vec3(m[0])), 13.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::vec3(m[1]).z), 50.0f, 1e-4f);  // its length runs along the road
+    EXPECT_EQ(list.items[0].tint, engine::Color::White());
+}
+
 TEST(DrawList, EnvironmentComesFromRenderSettingsAndItsSunLight) {
     RenderFixture f;
     EXPECT_FALSE(f.Build().environment.fog);

@@ -1,5 +1,8 @@
 #include "engine/scene3d/MeshRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Object.h"
 #include "engine/scene3d/RenderWorld.h"
 
 namespace engine {
@@ -16,6 +19,12 @@ Material& MeshRenderer::material() {
         ownsMaterial_ = true;
     }
     return *material_;
+}
+
+glm::mat4 MeshRenderer::MeshToWorld() const {
+    const glm::mat4 world = transform().localToWorld();
+    if (center == glm::vec3(0.0f) && size == glm::vec3(1.0f)) return world;
+    return glm::scale(glm::translate(world, center), size);
 }
 
 void MeshRenderer::OnEnable() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
 #include "engine/scene3d/Material.h"
@@ -14,17 +16,25 @@ class RenderWorld;
 // Draws a primitive mesh with a material while live and visible. The material is either shared
 // (a material resource several renderers use: sharedMaterial / SetSharedMaterial) or this
 // renderer's own copy, made on the first call of material(), so changing it leaves the others be.
+// The mesh sits in its object's space at center with size per axis (as a box collider does), so a
+// long road or a flat coin needs no scaled object whose children would be scaled too.
 class MeshRenderer : public Component {
 public:
     ENGINE_COMPONENT(MeshRenderer)
 
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     bool visible = true;
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
 
     static constexpr auto Fields() {
         return json::Fields(json::Field("mesh", &MeshRenderer::mesh), json::Field("material", &MeshRenderer::material_),
-                            json::Field("visible", &MeshRenderer::visible));
+                            json::Field("visible", &MeshRenderer::visible),
+                            json::Field("center", &MeshRenderer::center), json::Field("size", &MeshRenderer::size));
     }
+
+    // Mesh to world: the object's matrix with the mesh's center and size applied first.
+    glm::mat4 MeshToWorld() const;
 
     // The material as set (possibly shared with other renderers); may be none.
     const MaterialRef& sharedMaterial() const { return material_; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ParticleBurst.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/scene3d/RenderWorld.h"
 
@@ -78,8 +79,9 @@ void Scene3dDrawList::Build(const RenderWorld* world, float aspect) {
         if (!r->visible) continue;
         std::shared_ptr<const Material> material = r->sharedMaterial();
         if (!material) material = DefaultMaterial();
-        items.push_back({r->mesh, r->transform().localToWorld(), std::move(material)});
+        items.push_back({r->mesh, r->MeshToWorld(), std::move(material)});
     }
+    for (const ParticleBurst* burst : world->particleBursts()) burst->AppendDrawItems(DefaultMaterial(), items);
     std::stable_partition(items.begin(), items.end(), [](const DrawItem& item) { return !item.material->transparent; });
 }
 

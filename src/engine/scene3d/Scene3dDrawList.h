@@ -22,11 +22,13 @@ struct DrawCamera {
     Color backgroundColor = Color::Black();
 };
 
-// One mesh to draw with every camera. The material is never none (a white one stands in).
+// One mesh to draw with every camera. The material is never none (a white one stands in); tint
+// multiplies its colour, so particles can fade without a material each.
 struct DrawItem {
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     glm::mat4 world{1.0f};
     std::shared_ptr<const Material> material;
+    Color tint = Color::White();
 };
 
 // Fog, light and sky resolved from the scene's RenderSettings (defaults when there is none).
@@ -45,7 +47,8 @@ struct Scene3dEnvironment {
 };
 
 // What the desktop renderer draws in a frame: the cameras in depth order and the live visible
-// renderers, opaque ones first, then the transparent ones (to be sorted by the renderer per camera).
+// renderers and particles, opaque ones first, then the transparent ones (to be sorted by the
+// renderer per camera).
 struct Scene3dDrawList {
     std::vector<DrawCamera> cameras;
     std::vector<DrawItem> items;

@@ -11,7 +11,8 @@
 namespace platform::sdl {
 
 // Draws the 3D draw list for one camera: its clear (sky, colour, depth), then opaque meshes batched
-// by mesh and texture into instanced draws, then transparent ones back to front.
+// by mesh and texture into instanced draws, then transparent ones by their materials' sort order
+// and back to front.
 class SceneRenderer {
 public:
     // None, with a log line, when a shader does not build.
