@@ -239,8 +239,19 @@ TEST_F(Render, WorldLabelFacesTheCameraAtItsObject) {
     auto red = [](Rgba p) { return p.r > 160 && p.g < 120; };
     const int cx = kScreen.x / 2, cy = kScreen.y / 2;
     // Half a world unit high, 5 units away with a 60 degree view: about 40 pixels.
-    EXPECT_GT(Count(frame, cx - 40, cy - 25, cx + 40, cy + 25, red), 100);
+    const int fill = Count(frame, cx - 40, cy - 25, cx + 40, cy + 25, red);
+    EXPECT_GT(fill, 100);
     EXPECT_EQ(Count(frame, 0, 0, kScreen.x, cy - 30, red), 0);
+
+    // An outline draws around the glyphs in its colour and leaves the fill on top.
+    auto blue = [](Rgba p) { return p.b > 200 && p.r < 60; };
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, kScreen.y, blue), 0);
+    label->outlineWidth = 3.0f;
+    label->outlineColor = {0, 0, 1, 1};
+    engine::Picture outlined = Capture();
+    EXPECT_GT(Count(outlined, cx - 45, cy - 30, cx + 45, cy + 30, blue), fill / 3);
+    EXPECT_GT(Count(outlined, cx - 40, cy - 25, cx + 40, cy + 25, red), fill * 7 / 10);
+    EXPECT_EQ(Count(outlined, 0, 0, kScreen.x, cy - 35, blue), 0);
 }
 
 TEST_F(Render, ScreenshotFileHoldsTheFramePixels) {

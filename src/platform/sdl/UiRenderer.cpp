@@ -167,12 +167,19 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::span<const
     quads_.clear();
     AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
     const size_t first = staged_.size();
-    for (const GlyphQuad& q : quads_) {
-        const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max),
-                        d = world({q.min.x, q.max.y});
-        const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
-        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
+    auto push = [&](glm::vec2 offset, const engine::Color& colour) {
+        for (const GlyphQuad& q : quads_) {
+            const glm::vec3 a = world(q.min + offset), b = world(glm::vec2(q.max.x, q.min.y) + offset),
+                            c = world(q.max + offset), d = world(glm::vec2(q.min.x, q.max.y) + offset);
+            const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
+            for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, colour);
+        }
+    };
+    // As on screen: the outline is the glyphs drawn around their place, under the fill.
+    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+        for (glm::vec2 direction : kOutlineDirections) push(direction * item.outlineWidth, item.outlineColor);
     }
+    push({0.0f, 0.0f}, item.color);
     EndItem(atlasTexture_, first, false);
 }
 
