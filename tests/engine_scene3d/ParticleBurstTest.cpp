@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/InstallScene3d.h"
 #include "engine/scene3d/ParticleBurst.h"
 #include "engine/scene3d/RenderWorld.h"
@@ -22,6 +23,11 @@ struct BurstWorld {
 
     BurstWorld() {
         engine::InstallScene3d(engine);
+        // A wide view from far back: every particle of these tests is in it.
+        Object* eye = engine.scene().CreateObject("Camera");
+        eye->transform().SetPosition({0, 0, -100});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->fieldOfView = 90.0f;
         effect = engine.scene().CreateObject("fx");
         effect->SetActive(false);
         burst = effect->AddComponent<ParticleBurst>();

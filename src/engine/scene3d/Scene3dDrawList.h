@@ -8,6 +8,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/ViewFrustum.h"
 
 namespace engine {
 
@@ -47,8 +48,9 @@ struct Scene3dEnvironment {
 };
 
 // What the desktop renderer draws in a frame: the cameras in depth order and the live visible
-// renderers and particles, opaque ones first, then the transparent ones (to be sorted by the
-// renderer per camera).
+// renderers and particles that some camera may see, opaque ones first, then the transparent ones
+// (to be sorted by the renderer per camera). What lies wholly outside every camera's view is left
+// out: a level is long and most of it is behind or beyond the camera.
 struct Scene3dDrawList {
     std::vector<DrawCamera> cameras;
     std::vector<DrawItem> items;
@@ -57,6 +59,11 @@ struct Scene3dDrawList {
     // Rebuilds from a world for a width / height aspect, keeping the vectors' capacity.
     // No world gives an empty list with the default environment.
     void Build(const RenderWorld* world, float aspect);
+
+private:
+    bool Seen(const glm::mat4& meshToWorld) const;
+
+    std::vector<ViewFrustum> frusta_;
 };
 
 }  // namespace engine
