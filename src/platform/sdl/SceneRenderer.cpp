@@ -11,10 +11,6 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr engine::PrimitiveMesh kMeshes[] = {engine::PrimitiveMesh::Box, engine::PrimitiveMesh::Plane,
-                                             engine::PrimitiveMesh::Cylinder, engine::PrimitiveMesh::Sphere,
-                                             engine::PrimitiveMesh::Quad};
-
 glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
 
 MeshInstance InstanceOf(const engine::DrawItem& item) {
@@ -36,8 +32,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GlApi& gl, TextureCac
     r->mesh_ = ShaderProgram::Create(gl, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, {});
     r->sky_ = ShaderProgram::Create(gl, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {});
     if (!r->mesh_ || !r->sky_) return nullptr;
-    for (engine::PrimitiveMesh kind : kMeshes) {
-        r->meshes_[static_cast<size_t>(kind)] = std::make_unique<GpuMesh>(gl, engine::Mesh::Primitive(kind));
+    for (size_t kind = 0; kind < engine::kPrimitiveMeshCount; ++kind) {
+        r->meshes_[kind] =
+            std::make_unique<GpuMesh>(gl, engine::Mesh::Primitive(static_cast<engine::PrimitiveMesh>(kind)));
     }
     gl.GenBuffers(1, &r->instanceBuffer_);
     gl.GenVertexArrays(1, &r->emptyVertexArray_);

@@ -50,7 +50,7 @@ private:
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShaderProgram> skyPicture_;
     bool skyPictureFailed_ = false;
-    std::array<std::unique_ptr<GpuMesh>, 5> meshes_;
+    std::array<std::unique_ptr<GpuMesh>, engine::kPrimitiveMeshCount> meshes_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     std::vector<MeshInstance> instances_;
