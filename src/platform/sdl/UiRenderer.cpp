@@ -37,6 +37,9 @@ std::vector<uint8_t> WhiteWithCoverage(const std::vector<uint8_t>& coverage) {
 constexpr float kDiagonal = 0.70710678f;
 constexpr glm::vec2 kOutlineDirections[] = {{1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
                                             {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
+// 3D labels take the four diagonals: a scene has dozens of them, each copy costs its whole area, and
+// at a label's size four read as the same outline.
+constexpr glm::vec2 kWorldOutlineDirections[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 
 }  // namespace
 
@@ -177,7 +180,7 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::span<const
     };
     // As on screen: the outline is the glyphs drawn around their place, under the fill.
     if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
-        for (glm::vec2 direction : kOutlineDirections) push(direction * item.outlineWidth, item.outlineColor);
+        for (glm::vec2 direction : kWorldOutlineDirections) push(direction * item.outlineWidth, item.outlineColor);
     }
     push({0.0f, 0.0f}, item.color);
     EndItem(atlasTexture_, first, false);
