@@ -1,6 +1,7 @@
 // Frame time of a busy scene, start-up time and peak memory of the desktop renderer.
 // Run as: taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
-// (--screenshot FILE writes the scene as a PNG instead).
+// (--screenshot FILE writes the scene as a PNG instead; --child=level Level_1 draws 30 frames of a
+// runner level, for raster_work.sh).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelRenderBench.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -290,6 +292,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--child=game") == 0) return GameChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--child=first-frame") == 0) return GameChild(true);
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child=level") == 0) return LevelChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
