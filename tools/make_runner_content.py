@@ -312,7 +312,7 @@ def money_pickup():
                      children=[hit])
     shadow = shape("Shadow", "LowCylinder", M["shadow"], (0, 0.03, 0), (1.0, 0.02, 1.0))
     root = node("Money", components=[runner("Money", price=10)],
-                children=[model, shadow, label("$10", size=0.5, y=1.2)])
+                children=[model, shadow, label("$10", size=0.45, y=1.2)])
     write("Prefab/Money.prefab", root)
 
 
@@ -429,7 +429,7 @@ def sparkles(count=12, speed=(1.5, 3.5), seed=2, color=(1, 1, 0.8, 1), end=(1, 0
 def effects():
     # Pickup effects are turned -90 about x by the pickup, so their burst is turned back up.
     coins = burst(mesh="LowCylinder", material=M["coin"], count=10, lifetime=[0.7, 0.95], speed=[3, 5.5], spread=35,
-                  gravity=[0, -14, 0], startSize=[0.28, 0.38], shape=[1, 0.16, 1], endSize=0.5, spin=[180, 720],
+                  gravity=[0, -14, 0], startSize=[0.36, 0.46], shape=[1, 0.16, 1], endSize=0.5, spin=[180, 720],
                   seed=11)
     write("Effect/fx_gold.prefab", node("fx_gold", children=[
         node("Burst", rotation=(90, 0, 0), components=[coins], children=[sparkles(seed=12)])]))
@@ -438,9 +438,9 @@ def effects():
                   spin=[90, 400], seed=21)
     write("Effect/fx_money.prefab", node("fx_money", children=[
         node("Burst", rotation=(90, 0, 0), components=[bills], children=[sparkles(16, (2, 4.5), 22)])]))
-    puffs = burst(mesh="LowSphere", material=M["fxGreen"], count=12, lifetime=[0.6, 0.9], speed=[1.4, 2.6],
-                  spread=80, radius=0.4, gravity=[0, 0.5, 0], drag=2.5, startSize=[0.5, 0.8], endSize=2.2,
-                  spin=[0, 0], startColor=[1, 1, 1, 0.85], endColor=[1, 1, 1, 0], seed=31)
+    puffs = burst(mesh="LowSphere", material=M["fxGreen"], count=14, lifetime=[0.55, 0.85], speed=[3, 4.5],
+                  spread=88, radius=0.3, gravity=[0, 0.8, 0], drag=3.5, startSize=[0.35, 0.55], endSize=2.6,
+                  spin=[0, 0], startColor=[1, 1, 1, 0.6], endColor=[1, 1, 1, 0], seed=31)
     write("Effect/fx_CloudGreen.prefab", node("fx_CloudGreen", (0, 0.6, 0), components=[puffs], children=[
         sparkles(14, (2, 4), 32, (0.85, 1, 0.6, 1), (0.4, 1, 0.3, 0))]))
     confetti = []
@@ -458,8 +458,8 @@ def gate_effect(name, mat, colour):
     flash = burst(mesh="Box", material=mat, count=1, lifetime=[0.35, 0.35], speed=[0, 0], gravity=[0, 0, 0],
                   startSize=[1, 1], shape=[6.2, 2.7, 0.12], endSize=1.25, spin=[0, 0],
                   startColor=[1, 1, 1, 0.7], endColor=[1, 1, 1, 0], seed=51)
-    shards = burst(mesh="Box", material=mat, count=18, lifetime=[0.6, 0.9], speed=[3, 6.5], direction=[0, 0.35, 1],
-                   spread=70, radius=1.3, gravity=[0, -9, 0], startSize=[0.25, 0.5], shape=[1, 1, 0.15],
+    shards = burst(mesh="Box", material=mat, count=22, lifetime=[0.6, 0.9], speed=[4, 8], direction=[0, 0.35, 1],
+                   spread=70, radius=1.4, gravity=[0, -9, 0], startSize=[0.35, 0.6], shape=[1, 1, 0.15],
                    endSize=0.3, spin=[90, 420], startColor=list(colour), endColor=list(colour[:3]) + [0], seed=52)
     return node(name, active=False, children=[
         node("Flash", (-3.2, 1.55, 0), components=[flash]), node("Shards", (-3.2, 1.55, 0), components=[shards])])
@@ -762,7 +762,7 @@ def background(index):
         isle = material(pre + "Island", (0.98, 0.86, 0.6))
         for side in (-1, 1):
             scenery += along("Beach%d_" % (side + 1), "Box", sand, side * 7.6, -0.4, (2.2, 0.3), *SCENERY_Z)
-        for k, (side, x, z) in enumerate(sides(rnd, 18, 3, 7.8, 8.4)):
+        for k, (side, x, z) in enumerate(sides(rnd, 22, 3, 7.8, 8.4)):
             scenery.append(palm("Palm%d" % k, x, z, rnd, trunk, leaves, leaves_light))
         for k, (side, x, z) in enumerate(sides(rnd, 50, 8, 20, 34)):
             s = rnd.uniform(6, 10)
@@ -972,6 +972,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runner", action="store_true", help="write the runner's components")
     parser.add_argument("--out", default=OUT, help="content folder to write into")
+    parser.add_argument("--list", action="store_true", help="print the runner components and fields written")
     parser.add_argument("--prune", action="store_true", help="remove materials and prefabs this run did not write")
     args = parser.parse_args()
     RUNNER = args.runner
@@ -998,6 +999,12 @@ def main():
         with open(full, "w") as f:
             f.write(json.dumps(body) + "\n")
     print("%d materials" % len(MATERIALS))
+    if args.list:
+        kinds = {}
+        for entry in RUNNER_ENTRIES:
+            kinds.setdefault(entry["type"], set()).update(k for k in entry if k != "type")
+        for kind, fields in sorted(kinds.items()):
+            print("%s: %s" % (kind, ", ".join(sorted(fields)) or "(no fields)"))
     if not args.prune:
         return
     # With --prune: material and prefab files this run did not write are taken for leftovers of an
