@@ -8,6 +8,11 @@ target_compile_options(hr_warnings INTERFACE -Wall -Wextra -Wno-missing-field-in
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(hr_warnings INTERFACE -Wno-restrict)
 endif()
+# CI's build (scripts/test.sh) turns it on; third-party headers come in as system headers and stay quiet.
+option(HR_WERROR "Treat warnings in our own code as errors" OFF)
+if(HR_WERROR)
+  target_compile_options(hr_warnings INTERFACE -Werror)
+endif()
 
 # hr_library(NAME DIR [DEPS ...]): a static library of every .cpp under DIR.
 function(hr_library name dir)

@@ -5,7 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 config="${1:-release}"
 bash "$here/scripts/setup.sh"
-bash "$here/scripts/build.sh" "$config"
+# Warnings in our own code fail CI's build.
+bash "$here/scripts/build.sh" "$config" -DHR_WERROR=ON
 jobs="$(nproc)"
 # Mesa and libdbus keep allocations past exit that LeakSanitizer would report; none are ours.
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

@@ -12,11 +12,13 @@ class DemoClicker : public Component {
 public:
     ENGINE_COMPONENT(DemoClicker)
 
-    Handle<Button> button;
-    Handle<Text> message;
+    // Named after the objects they bind to when the scene leaves them unset.
+    Handle<Button> ClickBtn;
+    Handle<Text> Message;
 
     static constexpr auto Fields() {
-        return json::Fields(json::Field("button", &DemoClicker::button), json::Field("message", &DemoClicker::message));
+        return json::Fields(json::Field("ClickBtn", &DemoClicker::ClickBtn),
+                            json::Field("Message", &DemoClicker::Message));
     }
 
     int clicks() const { return clicks_; }

@@ -1,5 +1,6 @@
 #include "DemoPanels.h"
 
+#include "DemoTypingPanel.h"
 #include "engine/core/Log.h"
 #include "frame/LoadingUI.h"
 #include "frame/NoNetWarningUI.h"
@@ -8,12 +9,13 @@
 namespace engine {
 
 void DemoPanels::Start() {
-    if (!loadingButton || !noNetButton) {
-        Log::Error("Demo: DemoPanels needs its two buttons");
+    if (!LoadingBtn || !NoNetBtn || !TypeBtn) {
+        Log::Error("Demo: DemoPanels needs its three buttons");
         return;
     }
-    loadingButton->onClick.AddListener(this, &DemoPanels::ShowLoading);
-    noNetButton->onClick.AddListener(this, &DemoPanels::ShowNoNet);
+    LoadingBtn->onClick.AddListener(this, &DemoPanels::ShowLoading);
+    NoNetBtn->onClick.AddListener(this, &DemoPanels::ShowNoNet);
+    TypeBtn->onClick.AddListener(this, &DemoPanels::ShowTyping);
 }
 
 void DemoPanels::ShowLoading() {
@@ -33,6 +35,12 @@ void DemoPanels::ShowNoNet() {
         StartRoutine(CloseAfter(showSeconds, panel->handleAs<UIInterface>()));
         Log::Info("Demo: no-network notice shown");
     }
+}
+
+void DemoPanels::ShowTyping() {
+    UIRoot* root = UIRoot::Instance();
+    if (!root) return;
+    if (root->OpenUI<DemoTypingPanel>("Demo/TypingPanel")) Log::Info("Demo: typing panel shown");
 }
 
 Routine DemoPanels::CloseAfter(double seconds, Handle<UIInterface> panel) {

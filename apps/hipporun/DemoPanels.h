@@ -8,19 +8,23 @@
 
 namespace engine {
 
-// The engine demo's two utility-panel buttons: one shows the loading panel, the other the no-network
-// notice, each for a few seconds, so both can be seen before the game's own screens exist.
+// The engine demo's panel buttons: one shows the loading panel, one the no-network notice, each for
+// a few seconds, so both can be seen before the game's own screens exist; the third opens the typing
+// panel (Demo/TypingPanel), which stays until the back key closes it.
 class DemoPanels : public Component {
 public:
     ENGINE_COMPONENT(DemoPanels)
 
-    Handle<Button> loadingButton;
-    Handle<Button> noNetButton;
+    // Named after the objects they bind to when the scene leaves them unset.
+    Handle<Button> LoadingBtn;
+    Handle<Button> NoNetBtn;
+    Handle<Button> TypeBtn;
     double showSeconds = 2.5;
 
     static constexpr auto Fields() {
-        return json::Fields(json::Field("loadingButton", &DemoPanels::loadingButton),
-                            json::Field("noNetButton", &DemoPanels::noNetButton),
+        return json::Fields(json::Field("LoadingBtn", &DemoPanels::LoadingBtn),
+                            json::Field("NoNetBtn", &DemoPanels::NoNetBtn),
+                            json::Field("TypeBtn", &DemoPanels::TypeBtn),
                             json::Field("showSeconds", &DemoPanels::showSeconds));
     }
 
@@ -30,6 +34,7 @@ protected:
 private:
     void ShowLoading();
     void ShowNoNet();
+    void ShowTyping();
     static Routine CloseAfter(double seconds, Handle<UIInterface> panel);
 };
 

@@ -10,8 +10,17 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
 #include "DemoClicker.h"
+#include "DemoList.h"
 #include "DemoPanels.h"
+#include "DemoTypingPanel.h"
+#include "Gallery.h"
+#include "GalleryModal.h"
 #include "frame/RegisterFrameComponents.h"
+#include "runner/RegisterRunnerComponents.h"
+#include "hub/RegisterHubComponents.h"
+#include "wallet/RegisterWalletComponents.h"
+#include "ads/RegisterAdComponents.h"
+#include "runner/RunnerScriptCommands.h"
 #include "sdk/EventJournal.h"
 #include "sdk/SdkScriptCommands.h"
 #include "server/ServerSettings.h"
@@ -38,6 +47,7 @@ int RunScript(engine::Application& app, const std::string& script) {
     engine::ScriptCommandTable commands;
     engine::AddStandardScriptCommands(commands);
     AddSdkScriptCommands(commands);
+    AddRunnerScriptCommands(commands);
     app.SetSettleRequests(true);
     engine::ScriptRunner runner(app, commands, std::cout);
     if (script == "-") return runner.RunStream(std::cin);
@@ -55,7 +65,15 @@ int main(int argc, char** argv) {
     const engine::AppOptions& options = *commandLine.options;
     engine::ComponentRegistry::Instance().Register<engine::DemoClicker>();
     engine::ComponentRegistry::Instance().Register<engine::DemoPanels>();
+    engine::ComponentRegistry::Instance().Register<engine::DemoTypingPanel>();
+    engine::ComponentRegistry::Instance().Register<engine::DemoList>();
+    engine::ComponentRegistry::Instance().Register<engine::Gallery>();
+    engine::ComponentRegistry::Instance().Register<engine::GalleryModal>();
     RegisterFrameComponents(engine::ComponentRegistry::Instance());
+    RegisterRunnerComponents(engine::ComponentRegistry::Instance());
+    RegisterHubComponents(engine::ComponentRegistry::Instance());
+    RegisterWalletComponents(engine::ComponentRegistry::Instance());
+    RegisterAdComponents(engine::ComponentRegistry::Instance());
     // Declared first so it outlives the application, whose engine holds its systems.
     std::unique_ptr<engine::Backend> backend = MakeBackend(options);
     if (!backend) {

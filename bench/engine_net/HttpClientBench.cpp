@@ -22,7 +22,7 @@ void PollWithFiftyInFlight(benchmark::State& state) {
     for (auto _ : state) client.Poll();
     state.counters["in_flight"] = static_cast<double>(client.InFlight());
     server.Release();
-    client.WaitAll(10s);
+    if (!client.WaitAll(10s)) state.SkipWithError("requests did not finish");
 }
 BENCHMARK(PollWithFiftyInFlight)->Unit(benchmark::kMicrosecond);
 
@@ -34,8 +34,7 @@ void GetRoundTrip(benchmark::State& state) {
     engine::HttpClient client(settings);
     for (auto _ : state) {
         auto request = client.Get(server.base() + "echo");
-        client.WaitAll(10s);
-        if (request->Status() != 200) state.SkipWithError("request failed");
+        if (!client.WaitAll(10s) || request->Status() != 200) state.SkipWithError("request failed");
     }
 }
 BENCHMARK(GetRoundTrip)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
-// Frame time of a busy scene, start-up time and peak memory of the desktop renderer.
-// Run as: taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
-// (--screenshot FILE writes the scene as a PNG instead; --child=level Level_1 draws 30 frames of a
-// runner level, for raster_work.sh).
+// Frame time of a busy scene and of a scrolled 500-row list, start-up time and peak memory of the
+// desktop renderer. Run as: taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
+// (--screenshot FILE writes the scene as a PNG instead, --list-screenshot FILE the list; --child=level
+// Level_1 draws 30 frames of a runner level, for raster_work.sh).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "LevelRenderBench.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -24,11 +25,19 @@
 #include "engine/scene3d/InstallScene3d.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RegisterUiComponents.h"
+#include "engine/ui/RowList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "platform/sdl/GlContext.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/SdlBackend.h"
@@ -92,6 +101,119 @@ void BuildScene(engine::Engine& engine) {
     }
 }
 
+engine::RectTransform* Place(engine::Object* o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+                             glm::vec2 position, glm::vec2 size) {
+    auto* rect = o->AddComponent<engine::RectTransform>();
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    rect->pivot = pivot;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+engine::Text* Label(engine::Object* parent, const char* name, int size, glm::vec2 position, glm::vec2 rectSize,
+                    glm::vec2 pivot) {
+    engine::Object* o = parent->scene().CreateObject(name, parent);
+    Place(o, {0, 0.5f}, {1, 0.5f}, pivot, position, rectSize);
+    auto* text = o->AddComponent<engine::Text>();
+    text->fontSize = size;
+    return text;
+}
+
+engine::Image* Sliced(engine::Object* o, engine::Resources& resources, const char* picture, glm::vec4 border,
+                      float borderScale, engine::Color colour) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->sprite = resources.LoadPicture(picture);
+    image->imageType = engine::ImageType::Sliced;
+    image->border = border;
+    image->borderScale = borderScale;
+    image->color = colour;
+    return image;
+}
+
+// A full-screen panel with a 500-row scroll list: each row a sliced background, an icon, two labels
+// and a sliced button with its label, copied from a template as panels make their rows. None when
+// the rows could not be made.
+engine::ScrollRect* BuildListScene(engine::Engine& engine) {
+    engine::RegisterUiComponents(engine::ComponentRegistry::Instance());
+    engine::Resources& resources = *engine.GetSystem<engine::Resources>();
+    engine::Scene& scene = engine.scene();
+    engine::Object* canvas = scene.CreateObject("UI");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Object* panel = scene.CreateObject("Panel", canvas);
+    Place(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -200});
+    Sliced(panel, resources, "UI/Art/Panel", {80, 80, 80, 80}, 1.0f, engine::Color::White());
+    engine::Object* list = scene.CreateObject("List", panel);
+    Place(list, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -140});
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    engine::Object* viewport = scene.CreateObject("viewport", list);
+    Place(viewport, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    viewport->AddComponent<engine::RectMask>();
+    viewport->AddComponent<engine::Image>()->color = engine::Color::Clear();
+    engine::Object* content = scene.CreateObject("content", viewport);
+    auto* contentRect = Place(content, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 16;
+    column->childControlWidth = true;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::FitMode::PreferredSize;
+    scroll->content = contentRect->handleAs<engine::RectTransform>();
+    scroll->viewport = viewport->GetComponent<engine::RectTransform>()->handleAs<engine::RectTransform>();
+
+    engine::Object* row = scene.CreateObject("Row", panel);
+    Place(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 150});
+    Sliced(row, resources, "UI/Art/Row", {32, 32, 32, 32}, 1.0f, {0.96f, 0.97f, 1, 1});
+    engine::Object* icon = scene.CreateObject("Icon", row);
+    Place(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {110, 110});
+    icon->AddComponent<engine::Image>()->sprite = resources.LoadPicture("UI/Art/IconHippo");
+    engine::Text* name = Label(row, "Name", 44, {160, 0}, {-440, 56}, {0, 0});
+    name->fontStyle = engine::FontStyle::Bold;
+    name->color = {0.2f, 0.2f, 0.28f, 1};
+    Label(row, "Detail", 34, {160, -4}, {-440, 46}, {0, 1})->color = {0.45f, 0.47f, 0.55f, 1};
+    engine::Object* button = scene.CreateObject("ClaimBtn", row);
+    Place(button, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {220, 96});
+    Sliced(button, resources, "UI/Art/ButtonFlat", {72, 64, 72, 64}, 96.0f / 144.0f, {0.36f, 0.8f, 0.3f, 1});
+    button->AddComponent<engine::Button>();
+    engine::Object* caption = scene.CreateObject("Label", button);
+    Place(caption, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {0, 0});
+    auto* claim = caption->AddComponent<engine::Text>();
+    claim->text = "Claim";
+    claim->fontSize = 40;
+    claim->fontStyle = engine::FontStyle::Bold;
+    claim->color = engine::Color::White();
+    claim->alignment = engine::TextAnchor::MiddleCenter;
+    row->SetActive(false);
+
+    engine::RowList rows(row->handle(), content->handle());
+    const bool built = rows.Build(500, [](engine::Object& r, size_t i) {
+        r.Find("Name")->GetComponent<engine::Text>()->text = fmt::format("Hippo #{}", i + 1);
+        r.Find("Detail")->GetComponent<engine::Text>()->text =
+            fmt::format("Level {} - {}.{:02} BNB", i % 30 + 1, i % 7, i * 13 % 100);
+    });
+    return built ? scroll : nullptr;
+}
+
+// A finger pressed on a row's button that then drags the list a little every frame: up for 100
+// frames, down for the next 100, and so on.
+class ListDragger {
+public:
+    explicit ListDragger(engine::Input& input) : input_(input) {}
+    void NextFrame() {
+        if (frame_ == 0) {
+            input_.Push({engine::PointerEvent::Type::Press, position_, 0});
+        } else {
+            position_.y += (frame_ / 100) % 2 == 0 ? -12.0f : 12.0f;
+            input_.Push({engine::PointerEvent::Type::Move, position_, 0});
+        }
+        ++frame_;
+    }
+
+private:
+    engine::Input& input_;
+    glm::vec2 position_{static_cast<float>(kWindow.x) - 80.0f, 420.0f};
+    long frame_ = 0;
+};
+
 double Percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
@@ -138,6 +260,66 @@ void BM_FrameBoxesAndUi(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(ms, 0.99);
 }
 BENCHMARK(BM_FrameBoxesAndUi)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The list scene, dragged every frame, drawn in the window.
+void BM_FrameScrollList(benchmark::State& state) {
+    engine::Engine engine;
+    engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
+    engine::Resources::Install(engine, HR_CONTENT_DIR);
+    engine.AddSystem<engine::UiSystem>();
+    engine::ScrollRect* scroll = BuildListScene(engine);
+    if (!scroll) {
+        state.SkipWithError("the list rows could not be made");
+        return;
+    }
+    platform::sdl::SdlBackendOptions options = BenchOptions();
+    options.fpsCap = 0;
+    platform::sdl::SdlBackend backend(options);
+    if (!backend.Attach(engine)) {
+        state.SkipWithError("no GL ES 3 context");
+        return;
+    }
+    ListDragger dragger(*engine.GetSystem<engine::Input>());
+    engine.RunFrame(1.0 / 60.0);
+    backend.Present(engine);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        dragger.NextFrame();
+        engine.RunFrame(1.0 / 60.0);
+        backend.Present(engine);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["scrolled"] = 1.0 - scroll->verticalNormalizedPosition();
+}
+BENCHMARK(BM_FrameScrollList)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The same frames without rendering: input routing, scrolling, layout and the draw list.
+void BM_HeadlessScrollList(benchmark::State& state) {
+    engine::Engine engine;
+    engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
+    engine::Resources::Install(engine, HR_CONTENT_DIR);
+    auto& ui = engine.AddSystem<engine::UiSystem>();
+    if (!BuildListScene(engine)) {
+        state.SkipWithError("the list rows could not be made");
+        return;
+    }
+    ListDragger dragger(*engine.GetSystem<engine::Input>());
+    engine::UiDrawList list;
+    engine.RunFrame(1.0 / 60.0);
+    ui.BuildDrawList(engine, list);
+    size_t items = 0;
+    for (auto _ : state) {
+        dragger.NextFrame();
+        engine.RunFrame(1.0 / 60.0);
+        ui.BuildDrawList(engine, list);
+        items = list.items.size();
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_HeadlessScrollList)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 long PeakRssKb() {
     std::ifstream status("/proc/self/status");
@@ -202,6 +384,23 @@ int Screenshot(const char* file) {
     platform::sdl::SdlBackend backend(options);
     if (!backend.Attach(engine)) return 1;
     engine.RunFrame(1.0 / 60.0);
+    return backend.WriteScreenshot(engine, file) ? 0 : 1;
+}
+
+// Renders the list scene after 30 dragged frames into a PNG, to look at.
+int ListScreenshot(const char* file) {
+    engine::Engine engine;
+    engine.AddSystem<engine::Input>().SetScreenSize(kWindow);
+    engine::Resources::Install(engine, HR_CONTENT_DIR);
+    engine.AddSystem<engine::UiSystem>();
+    if (!BuildListScene(engine)) return 1;
+    platform::sdl::SdlBackend backend(BenchOptions());
+    if (!backend.Attach(engine)) return 1;
+    ListDragger dragger(*engine.GetSystem<engine::Input>());
+    for (int i = 0; i < 30; ++i) {
+        dragger.NextFrame();
+        engine.RunFrame(1.0 / 60.0);
+    }
     return backend.WriteScreenshot(engine, file) ? 0 : 1;
 }
 
@@ -293,6 +492,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--child=first-frame") == 0) return GameChild(true);
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--child=level") == 0) return LevelChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--list-screenshot") == 0) return ListScreenshot(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

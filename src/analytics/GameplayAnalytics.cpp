@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 
@@ -17,8 +18,7 @@ std::string_view ToString(GameplayAnalytics::AdState value) {
 namespace {
 
 bool OnIos() {
-    engine::Engine* engine = engine::Engine::Current();
-    const engine::Platform* platform = engine ? engine->GetSystem<engine::Platform>() : nullptr;
+    const engine::Platform* platform = engine::Current<engine::Platform>();
     return platform != nullptr && platform->kind() == engine::PlatformKind::IOS;
 }
 

@@ -39,7 +39,8 @@ void AnimationUtils::Update() {
     _timer.Advance(engine::Time::deltaTime());
     _curPos = static_cast<float>(_timer.elapsed() / _animTime);
     const auto factor = static_cast<float>(_timer.Fraction(_animTime));
-    for (const engine::TweenTrack& track : _tracks) track.Write(factor);
+    // A track whose target is gone writes nothing; the others play on.
+    for (const engine::TweenTrack& track : _tracks) (void)track.Write(factor);
     if (_timer.Reached(_animTime)) {
         _timer.Rewind();
         _isPlaying = _loop;

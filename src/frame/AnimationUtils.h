@@ -20,7 +20,7 @@ public:
     };
 
     void DoAnimation(engine::Object* transform, float time, const std::vector<AnimationOpt>* anims, bool loop);
-    bool isPlaying() const { return _isPlaying; }
+    [[nodiscard]] bool isPlaying() const { return _isPlaying; }
 
 protected:
     void Update() override;

@@ -6,7 +6,7 @@
 // "preWrapMode": 0..2}; a key may also be [time, value] (flat tangents).
 template <>
 struct engine::json::Codec<engine::AnimationCurve> {
-    static bool Read(const nlohmann::json& in, engine::AnimationCurve& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::AnimationCurve& out, ReadContext& ctx) {
         if (!in.is_object()) return ctx.Fail("expected a curve object");
         std::vector<engine::AnimationCurve::Key> keys;
         if (auto it = in.find("keys"); it != in.end()) {

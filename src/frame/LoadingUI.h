@@ -16,7 +16,7 @@ public:
 
     static constexpr auto Fields() {
         using engine::json::Field;
-        return engine::json::Fields(Field("loadImages", &LoadingUI::loadImages),
+        return engine::json::Fields(UIInterface::Fields(), Field("loadImages", &LoadingUI::loadImages),
                                     Field("loadingImage", &LoadingUI::loadingImage));
     }
 

@@ -85,7 +85,8 @@ engine::Routine MonoTimer::RunStart(float time) {
         _clock.Advance(engine::Time::deltaTime());
         if (_progress) {
             const auto fraction = static_cast<float>(_clock.Fraction(time));
-            auto step = [this, fraction] { _progress->Write(fraction); };
+            // A progress target that is gone writes nothing; the timer still ends on time.
+            auto step = [this, fraction] { (void)_progress->Write(fraction); };
             if (!Guard(step)) co_return;
         }
         co_await engine::NextFrame{};

@@ -37,7 +37,7 @@ private:
     engine::Routine RunLoop(float time);
     engine::Routine RunFrameLoop();
     // Runs an update; an error ends the timer through its completion.
-    bool Guard(const std::function<void()>& step);
+    [[nodiscard]] bool Guard(const std::function<void()>& step);
     void Finish();
 
     // The current countdown: periods of whole frames end on their last frame.

@@ -18,7 +18,7 @@ public:
 
     void Play();
     void Stop();
-    bool playing() const { return _running.playing(); }
+    [[nodiscard]] bool playing() const { return _running.playing(); }
 
     engine::AnimationCurve Curve = engine::AnimationCurve::Linear();
     Mode TweenMode = Mode::None;
@@ -46,7 +46,7 @@ protected:
 
 private:
     // None for Mode::None, or a space that is neither local nor world (nothing is written then).
-    std::optional<engine::TweenTrack> Track();
+    [[nodiscard]] std::optional<engine::TweenTrack> Track();
 
     engine::TweenHandle _running;
 };

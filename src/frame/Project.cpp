@@ -1,12 +1,13 @@
 #include "frame/Project.h"
 
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 
 Project Project::Instance() {
     Project project;
-    engine::Resources* resources = engine::Resources::Current();
+    engine::Resources* resources = engine::Current<engine::Resources>();
     std::optional<std::string> text = resources ? resources->LoadText("Project") : std::nullopt;
     if (!text) {
         engine::Log::Error("Project: the resource \"Project\" is missing");

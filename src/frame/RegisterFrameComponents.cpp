@@ -8,6 +8,7 @@
 #include "frame/NoNetWarningUI.h"
 #include "frame/Sound.h"
 #include "frame/UIRoot.h"
+#include "frame/UiClickSound.h"
 #include "frame/User.h"
 #include "frame/Vibrator.h"
 #include "frame/AnimationUtils.h"
@@ -21,4 +22,5 @@ void RegisterFrameComponents(engine::ComponentRegistry& registry) {
     registry.Register<User>();
     registry.Register<Sound>();
     registry.Register<Vibrator>();
+    registry.Register<UiClickSound>();
 }

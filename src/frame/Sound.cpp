@@ -1,17 +1,17 @@
 #include "frame/Sound.h"
 
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Platform.h"
 
 namespace {
 engine::AudioOutput* Output() {
-    engine::Engine* engine = engine::Engine::Current();
-    engine::Platform* platform = engine ? engine->GetSystem<engine::Platform>() : nullptr;
+    engine::Platform* platform = engine::Current<engine::Platform>();
     return platform ? &platform->audio() : nullptr;
 }
 
 engine::SoundRef Load(const std::string& path) {
-    engine::Resources* resources = engine::Resources::Current();
+    engine::Resources* resources = engine::Current<engine::Resources>();
     engine::SoundRef clip = resources ? resources->LoadSound(path) : nullptr;
     if (!clip) engine::Log::Error("Sound: no sound at " + path);
     return clip;

@@ -9,7 +9,7 @@ class Sound : public MonoSingleton<Sound> {
 public:
     ENGINE_COMPONENT(Sound)
 
-    bool mute() const { return _mute; }
+    [[nodiscard]] bool mute() const { return _mute; }
     void SetMute(bool mute);
     float volume() const;
     void SetVolume(float volume);

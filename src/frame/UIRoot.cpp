@@ -1,5 +1,6 @@
 #include "frame/UIRoot.h"
 
+#include "engine/core/Engine.h"
 #include "frame/LoadingUI.h"
 
 void UIRoot::OnSingletonDestroyed() {
@@ -8,7 +9,7 @@ void UIRoot::OnSingletonDestroyed() {
 }
 
 engine::Object* UIRoot::LoadPanel(const std::string& path) {
-    engine::Resources* resources = engine::Resources::Current();
+    engine::Resources* resources = engine::Current<engine::Resources>();
     if (!resources) return nullptr;
     return resources->Instantiate(path, &gameObject());
 }
@@ -17,4 +18,11 @@ void UIRoot::ShowLoadingUI() { OpenUI<LoadingUI>("UtilityUI/LoadingUI"); }
 
 void UIRoot::HideLoadingUI() {
     if (LoadingUI* panel = FindUI<LoadingUI>()) panel->Close();
+}
+
+UIInterface* UIRoot::OpenPanel(std::string_view typeName) {
+    UIInterface* panel = FindUI<UIInterface>(typeName);
+    if (!panel) panel = LoadUI<UIInterface>("UI/" + std::string(typeName));
+    if (panel) panel->Show();
+    return panel;
 }

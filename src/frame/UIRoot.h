@@ -28,7 +28,7 @@ public:
         engine::Object* copy = LoadPanel(path);
         if (!copy) return nullptr;
         if (T* panel = copy->GetComponent<T>()) return panel;
-        engine::Log::Error("LoadUI: " + path + " has no " + std::string(T::StaticTypeName()));
+        engine::Log::Error("LoadUI: " + path + " has no " + KindName<T>());
         scene().DestroyImmediate(copy);
         return nullptr;
     }
@@ -40,6 +40,21 @@ public:
             engine::Object* child = gameObject().child(i);
             if (child->pendingDestroy()) continue;
             if (T* panel = child->GetComponent<T>()) return panel;
+        }
+        return nullptr;
+    }
+
+    // The T of the first child whose T is of the panel type `typeName` (a base type such as
+    // CompletablePanel, found by the concrete panel's name: how a lower folder finds a higher one's
+    // panel without including it).
+    template <typename T>
+    T* FindUI(std::string_view typeName) const {
+        for (size_t i = 0; i < gameObject().childCount(); ++i) {
+            engine::Object* child = gameObject().child(i);
+            if (child->pendingDestroy()) continue;
+            for (T* panel : child->GetComponents<T>()) {
+                if (panel->TypeName() == typeName) return panel;
+            }
         }
         return nullptr;
     }
@@ -62,6 +77,10 @@ public:
         return OpenUI<T>(PanelPath<T>());
     }
 
+    // Find-or-load by panel type name ("UI/" + name), then Show: for a panel whose type lives in a
+    // folder the caller may not include. None, with a log line, when the resource is missing.
+    UIInterface* OpenPanel(std::string_view typeName);
+
     void ShowLoadingUI();
     void HideLoadingUI();
 
@@ -70,4 +89,12 @@ protected:
 
 private:
     engine::Object* LoadPanel(const std::string& path);
+    template <typename T>
+    static std::string KindName() {
+        if constexpr (requires { T::StaticTypeName(); }) {
+            return std::string(T::StaticTypeName());
+        } else {
+            return "panel of the expected kind";
+        }
+    }
 };

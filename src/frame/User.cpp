@@ -1,12 +1,13 @@
 #include "frame/User.h"
 
+#include "engine/core/Engine.h"
 #include "engine/json/Record.h"
 #include "engine/services/Storage.h"
 #include "frame/Project.h"
 
 namespace {
 engine::KeyValueStore* LocalStore() {
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     if (!storage) engine::Log::Error("User: no local storage in this run");
     return storage ? &storage->store() : nullptr;
 }

@@ -3,20 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Platform.h"
 
-namespace {
-engine::Platform* CurrentPlatform() {
-    engine::Engine* engine = engine::Engine::Current();
-    return engine ? engine->GetSystem<engine::Platform>() : nullptr;
-}
-}  // namespace
-
 bool Utility::CheckIsNetWork() {
-    engine::Platform* platform = CurrentPlatform();
+    engine::Platform* platform = engine::Current<engine::Platform>();
     return platform && platform->device().IsNetworkReachable();
 }
 
 std::optional<std::string> Utility::GetAdvertisingID() {
-    engine::Platform* platform = CurrentPlatform();
+    engine::Platform* platform = engine::Current<engine::Platform>();
     if (!platform || platform->kind() != engine::PlatformKind::Android) return std::nullopt;
     std::string result = "none";
     try {

@@ -5,7 +5,7 @@
 // Device probes of the frame: network reachability and the advertising identifier.
 class Utility {
 public:
-    static bool CheckIsNetWork();
+    [[nodiscard]] static bool CheckIsNetWork();
     // Android only; none elsewhere.
-    static std::optional<std::string> GetAdvertisingID();
+    [[nodiscard]] static std::optional<std::string> GetAdvertisingID();
 };

@@ -1,10 +1,10 @@
 #include "frame/Vibrator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Platform.h"
 
 void Vibrator::Vibrate(int64_t milliseconds) {
-    engine::Engine* engine = engine::Engine::Current();
-    engine::Platform* platform = engine ? engine->GetSystem<engine::Platform>() : nullptr;
+    engine::Platform* platform = engine::Current<engine::Platform>();
     if (!platform) return;
     switch (platform->kind()) {
         case engine::PlatformKind::Android:

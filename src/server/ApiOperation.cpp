@@ -17,9 +17,11 @@ engine::Routine DeliverNextFrame(Done done, std::optional<engine::Handle<engine:
     done(std::nullopt);
 }
 
-bool Live(const engine::Component* owner) { return owner != nullptr && owner->isActiveAndEnabled(); }
+[[nodiscard]] bool Live(const engine::Component* owner) { return owner != nullptr && owner->isActiveAndEnabled(); }
 // Exists but is not active and enabled: a routine started on it would be dropped unseen.
-bool Inactive(const engine::Component* owner) { return owner != nullptr && !owner->destroyed() && !Live(owner); }
+[[nodiscard]] bool Inactive(const engine::Component* owner) {
+    return owner != nullptr && !owner->destroyed() && !Live(owner);
+}
 
 // Hands none to `done` in a later frame, never inside the call: on a live owner (stopping with it),
 // else from NFTServer, skipped when an inactive owner is destroyed first.

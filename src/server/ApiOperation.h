@@ -38,7 +38,7 @@ void FailApiRequest(const std::string& why, std::function<void(std::optional<std
 
 // The reply text read strictly into R; none for no text, an empty text or an unreadable one.
 template <class R>
-std::optional<R> ReadReply(const std::optional<std::string>& text) {
+[[nodiscard]] std::optional<R> ReadReply(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
     return engine::json::ReadStrict<R>(*text);
 }

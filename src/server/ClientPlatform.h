@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/core/Platform.h"
 
-// The backend's platform services as the online layer sees them; none in bare tests.
+// The platform kind as the online layer sees it.
 class ClientPlatform {
 public:
-    static engine::Platform* Current();
-    // Other when there is no platform.
+    // Other when there is no platform (bare tests).
     static engine::PlatformKind Kind();
 };

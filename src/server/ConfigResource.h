@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EngineCache.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
@@ -10,8 +11,8 @@
 // A configuration record read from a text resource with the lenient serializer; none while the
 // resource is missing or empty. Bad JSON is a packaging error: logged, the readable members kept.
 template <class T>
-std::optional<T> LoadConfigResource(const char* path) {
-    engine::Resources* resources = engine::Resources::Current();
+[[nodiscard]] std::optional<T> LoadConfigResource(const char* path) {
+    engine::Resources* resources = engine::Current<engine::Resources>();
     if (resources == nullptr) return std::nullopt;
     const std::optional<std::string> text = resources->LoadText(path);
     if (!text || text->empty()) return std::nullopt;
@@ -27,7 +28,7 @@ std::optional<T> LoadConfigResource(const char* path) {
 // next time) while the resource is missing or empty.
 template <class T>
 const T* CachedConfigResource(const char* path) {
-    engine::EngineCache* cache = engine::EngineCache::Current();
+    engine::EngineCache* cache = engine::EngineCache::GetOrAddCurrent();
     if (cache == nullptr) return nullptr;
     if (const T* held = cache->Find<T>()) return held;
     std::optional<T> record = LoadConfigResource<T>(path);

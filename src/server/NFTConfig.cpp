@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Engine.h"
 #include "server/ClientPlatform.h"
 #include "server/ConfigResource.h"
 #include "server/ServerSettings.h"
@@ -15,8 +16,8 @@ NFTConfig Load() {
     return {};
 }
 
-bool TestFlag() {
-    const ServerSettings* settings = ServerSettings::Current();
+[[nodiscard]] bool TestFlag() {
+    const ServerSettings* settings = engine::Current<ServerSettings>();
     return settings != nullptr && settings->test();
 }
 
@@ -25,14 +26,14 @@ bool TestFlag() {
 const NFTConfig& NFTConfig::Instance() {
     // Kept once read, per engine; before an engine with resources exists the defaults stand in unkept.
     static const NFTConfig defaults;
-    engine::EngineCache* cache = engine::EngineCache::Current();
-    if (cache == nullptr || engine::Resources::Current() == nullptr) return defaults;
+    engine::EngineCache* cache = engine::EngineCache::GetOrAddCurrent();
+    if (cache == nullptr || engine::Current<engine::Resources>() == nullptr) return defaults;
     if (const NFTConfig* held = cache->Find<NFTConfig>()) return *held;
     return cache->Keep(Load());
 }
 
 std::string NFTConfig::RootUrl() {
-    const ServerSettings* settings = ServerSettings::Current();
+    const ServerSettings* settings = engine::Current<ServerSettings>();
     if (settings == nullptr) return {};
     return settings->settings().baseUrl();
 }
@@ -43,6 +44,6 @@ int32_t NFTConfig::Id() const {
 }
 
 std::string NFTConfig::RSAKey() const {
-    if (TestFlag()) return ServerSettings::Current()->settings().registrationTestKey;
+    if (TestFlag()) return engine::Current<ServerSettings>()->settings().registrationTestKey;
     return ClientPlatform::Kind() == engine::PlatformKind::IOS ? IOS_RSAKey : Android_RSAKey;
 }

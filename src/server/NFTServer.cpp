@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "engine/app/HttpSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/services/Storage.h"
+#include "frame/CompletablePanel.h"
+#include "frame/UIRoot.h"
 #include "server/ServerSettings.h"
 
 namespace {
@@ -18,7 +21,7 @@ using engine::HttpRequest;
 constexpr std::array<std::string_view, 6> kSecretPaths = {"wallet:register",     "wallet:create",    "wallet:login",
                                                           "wallet:refreshToken", "wallet:exportKey", "user:emailLogin"};
 
-bool CarriesSecrets(std::string_view url) {
+[[nodiscard]] bool CarriesSecrets(std::string_view url) {
     const std::string_view path = url.substr(0, url.find('?'));
     for (std::string_view secret : kSecretPaths) {
         if (path.ends_with(secret)) return true;
@@ -26,14 +29,13 @@ bool CarriesSecrets(std::string_view url) {
     return false;
 }
 
-bool DevelopmentRun() {
-    const ServerSettings* settings = ServerSettings::Current();
+[[nodiscard]] bool DevelopmentRun() {
+    const ServerSettings* settings = engine::Current<ServerSettings>();
     return settings != nullptr && settings->test();
 }
 
 engine::HttpClient* Client() {
-    engine::Engine* engine = engine::Engine::Current();
-    engine::HttpSystem* http = engine ? engine->GetSystem<engine::HttpSystem>() : nullptr;
+    engine::HttpSystem* http = engine::Current<engine::HttpSystem>();
     return http ? &http->client() : nullptr;
 }
 
@@ -87,7 +89,7 @@ void FlushWalletRecord(engine::KeyValueStore& store) {
 }
 
 engine::KeyValueStore* Store() {
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     return storage ? &storage->store() : nullptr;
 }
 
@@ -107,7 +109,7 @@ engine::Routine NFTServer::Post(std::string url, std::optional<engine::HttpField
 
 const std::optional<WalletRegisterResult>& NFTServer::WalletData() {
     if (_walletData) return _walletData;
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     if (storage == nullptr) return _walletData;
     const std::optional<std::string> stored = storage->store().Get(kWalletDataKey);
     if (!stored || stored->empty()) return _walletData;
@@ -144,7 +146,7 @@ const std::optional<WalletRegisterResult>& NFTServer::WalletData() {
 
 void NFTServer::StoreWalletData(WalletRegisterResult record, std::string_view text) {
     _walletData = std::move(record);
-    engine::Storage* storage = engine::Storage::Current();
+    engine::Storage* storage = engine::Current<engine::Storage>();
     if (storage == nullptr) {
         engine::Log::Error("NFT_WalletData: no storage in this run; the wallet record is kept in memory only");
         return;
@@ -168,4 +170,17 @@ void NFTServer::Clear() {
 std::optional<std::string> NFTServer::Token() const {
     if (!_loginData) return std::nullopt;
     return _loginData->token;
+}
+
+void NFTServer::GameResult(std::function<void()> callback) {
+    UIRoot* root = UIRoot::Instance();
+    CompletablePanel* panel = root ? root->FindUI<CompletablePanel>(kResultPanel) : nullptr;
+    if (!panel && root) panel = root->LoadUI<CompletablePanel>("UI/" + std::string(kResultPanel));
+    if (!panel) {
+        engine::Log::Error("GameResult: no result screen UI/NFT_Result; the level goes on without it");
+        if (callback) callback();
+        return;
+    }
+    panel->OnComplete = std::move(callback);
+    panel->Show();
 }

@@ -33,11 +33,17 @@ public:
     // Forgets the wallet record (memory and storage, not flushed) and the login data.
     void Clear();
 
+    // Opens the level result screen ("UI/NFT_Result", find-or-load) with `callback` as the action it
+    // runs once it has closed. Without that screen (a broken resource set) the callback runs at once,
+    // so a cleared level's award is never held back.
+    void GameResult(std::function<void()> callback);
+    static constexpr std::string_view kResultPanel = "NFT_Result";
+
     // Side effects of the wallet operations: hold `record` and store `text` protected, then flush.
     void StoreWalletData(WalletRegisterResult record, std::string_view text);
     void SetLoginData(std::optional<EmailLoginData> data) { _loginData = std::move(data); }
     // The token of the current login data, none when logged out.
-    std::optional<std::string> Token() const;
+    [[nodiscard]] std::optional<std::string> Token() const;
 
     static constexpr std::string_view kWalletDataKey = "NFT_WalletData";
 

@@ -15,10 +15,8 @@ public:
     explicit ServerSettings(engine::Settings settings) : settings_(std::move(settings)) {}
 
     static ServerSettings& Install(engine::Engine& engine, engine::Settings settings);
-    // The settings of the current engine, or none.
-    static ServerSettings* Current();
 
-    bool test() const { return settings_.test; }
+    [[nodiscard]] bool test() const { return settings_.test; }
     void SetTest(bool test) { settings_.test = test; }
     const engine::Settings& settings() const { return settings_; }
 

@@ -16,8 +16,7 @@ namespace NFT {
 namespace {
 
 engine::Routine Download(std::string url, std::function<void(engine::PictureRef)> deliver) {
-    engine::Engine* engine = engine::Engine::Current();
-    engine::HttpSystem* http = engine ? engine->GetSystem<engine::HttpSystem>() : nullptr;
+    engine::HttpSystem* http = engine::Current<engine::HttpSystem>();
     if (http == nullptr) {
         engine::Log::Error(url + "\nno HTTP client in this run");
         deliver(nullptr);
@@ -42,21 +41,21 @@ engine::Routine Download(std::string url, std::function<void(engine::PictureRef)
 }
 
 engine::PictureRef DefaultAvatar() {
-    engine::Resources* resources = engine::Resources::Current();
+    engine::Resources* resources = engine::Current<engine::Resources>();
     return resources ? resources->LoadPicture(Utility::kDefaultAvatar) : nullptr;
 }
 
 }  // namespace
 
 int64_t Utility::MillisecondNow() {
-    if (engine::Platform* platform = ClientPlatform::Current()) return platform->device().WallClockMillis();
+    if (engine::Platform* platform = engine::Current<engine::Platform>()) return platform->device().WallClockMillis();
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
 std::string Utility::GetCountryCode() {
     if (ClientPlatform::Kind() == engine::PlatformKind::Android) {
-        engine::Platform* platform = ClientPlatform::Current();
+        engine::Platform* platform = engine::Current<engine::Platform>();
         return platform->device().Region().value_or("");
     }
     return engine::Locale::Region().value_or("");

@@ -1,7 +1,8 @@
 # Runs one automation script through the real executable and checks its exit code, its answers
 # and (optionally) the log file it left in its data folder.
 #   cmake -DEXE=... -DSCRIPT=... -DCONTENT=... -DDATA=... -DEXPECT_CODE=N
-#         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] [-DEXPECT_FILE=path]
+#         [-DSTDIN=ON] [-DEXPECT_OUTPUT=regex] [-DEXPECT_LOG_FILE=regex] [-DFORBID_LOG_FILE=regex]
+#         [-DEXPECT_FILE=path]
 #         [-DSCENE=name]
 #         -P RunScript.cmake
 file(REMOVE_RECURSE "${DATA}")
@@ -30,6 +31,12 @@ if(DEFINED EXPECT_LOG_FILE)
   file(READ "${DATA}/hipporun.log" log)
   if(NOT log MATCHES "${EXPECT_LOG_FILE}")
     message(FATAL_ERROR "the log file does not match: ${EXPECT_LOG_FILE}\n${log}")
+  endif()
+endif()
+if(DEFINED FORBID_LOG_FILE)
+  file(STRINGS "${DATA}/hipporun.log" forbidden REGEX "${FORBID_LOG_FILE}")
+  if(forbidden)
+    message(FATAL_ERROR "the log file has lines it must not have (${FORBID_LOG_FILE}):\n${forbidden}")
   endif()
 endif()
 if(DEFINED EXPECT_FILE AND NOT EXISTS "${EXPECT_FILE}")

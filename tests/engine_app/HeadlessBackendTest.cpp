@@ -61,7 +61,7 @@ TEST(HeadlessBackend, ScreenshotsNeedARendererMadeAtTheFirstOne) {
     Engine engine;
     {
         HeadlessBackend bare;
-        bare.Attach(engine);
+        ASSERT_TRUE(bare.Attach(engine));
         EXPECT_FALSE(bare.WriteScreenshot(engine, "a.png"));
         EXPECT_TRUE(Log::Contains("screenshot a.png: no renderer"));
     }
@@ -70,7 +70,7 @@ TEST(HeadlessBackend, ScreenshotsNeedARendererMadeAtTheFirstOne) {
         int attaches = 0;
         HeadlessBackend backend;
         backend.SetRenderer(std::make_unique<CountingRenderer>(attaches, works));
-        backend.Attach(other);
+        ASSERT_TRUE(backend.Attach(other));
         other.RunFrame(backend.NextFrameSeconds());
         EXPECT_EQ(attaches, 0);  // no GL context for runs that take no screenshot
         EXPECT_EQ(backend.WriteScreenshot(other, "b.png"), works);

@@ -31,12 +31,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"frames -2", false}, CheckCase{"wait-for A/B", true}, CheckCase{"wait-for A|B 5", true},
                       CheckCase{"wait-gone A x", false}, CheckCase{"click A", true}, CheckCase{"tap 10 20.5", true},
                       CheckCase{"tap 10", false}, CheckCase{"release", true}, CheckCase{"release 1", false},
-                      CheckCase{"type A \"x\"", true}, CheckCase{"type A", false},
-                      CheckCase{"expect-children A 3", true}, CheckCase{"expect-children A three", false},
-                      CheckCase{"dump", true}, CheckCase{"dump-json A", true}, CheckCase{"net on", true},
-                      CheckCase{"net maybe", false}, CheckCase{"clock +3", true}, CheckCase{"clock -1.5", true},
-                      CheckCase{"clock ++3", false}, CheckCase{"screenshot out.png", true},
-                      CheckCase{"jump 3", false}));
+                      CheckCase{"type A \"x\"", true}, CheckCase{"type A", false}, CheckCase{"key Backspace", true},
+                      CheckCase{"key ctrl+a", true}, CheckCase{"key shift+Left", true},
+                      CheckCase{"key CTRL+SHIFT+z", true}, CheckCase{"key Bogus", false}, CheckCase{"key ctrl+", false},
+                      CheckCase{"key alt+a", false}, CheckCase{"key ctrl+ctrl+a", false}, CheckCase{"key", false},
+                      CheckCase{"text \"x\"", true}, CheckCase{"text", false}, CheckCase{"back", true},
+                      CheckCase{"back now", false}, CheckCase{"expect-children A 3", true},
+                      CheckCase{"expect-children A three", false}, CheckCase{"dump", true},
+                      CheckCase{"dump-json A", true}, CheckCase{"net on", true}, CheckCase{"net maybe", false},
+                      CheckCase{"clock +3", true}, CheckCase{"clock -1.5", true}, CheckCase{"clock ++3", false},
+                      CheckCase{"screenshot out.png", true}, CheckCase{"wheel 10 20 -3", true},
+                      CheckCase{"wheel 10 20 0.5", true}, CheckCase{"wheel 10 20", false},
+                      CheckCase{"wheel 10 20 down", false}, CheckCase{"expect-visible A/B", true},
+                      CheckCase{"expect-hidden", false}, CheckCase{"jump 3", false}));
 
 TEST(ScriptCommandTable, LaterCommandsJoinTheSameTable) {
     ScriptCommandTable table;

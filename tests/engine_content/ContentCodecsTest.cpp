@@ -85,6 +85,33 @@ TEST_F(ContentRecordTest, RecordsWithContentTypesRoundTrip) {
     EXPECT_NE(written.find("\"picture\":\"Pictures/dot\""), std::string::npos);
 }
 
+// A spawner record: the template it makes copies of.
+struct Spawner {
+    engine::PrefabRef prefab;
+    std::vector<engine::PrefabRef> choices;
+    static constexpr auto Fields() {
+        return engine::json::Fields(Field("prefab", &Spawner::prefab), Field("choices", &Spawner::choices));
+    }
+};
+
+TEST_F(ContentRecordTest, PrefabReferencesReadByPathShareTheCacheAndWriteTheirPath) {
+    engine::ContentHook hook(&resources(), nullptr);
+    Spawner spawner;
+    const std::string text = R"({"prefab":"Prefab/Coin","choices":["Prefab/Coin",null]})";
+    ASSERT_TRUE(engine::json::ReadLenient(std::string_view(text), spawner, nullptr, &hook));
+    ASSERT_TRUE(spawner.prefab);
+    EXPECT_EQ(spawner.prefab, resources().LoadPrefab("Prefab/Coin")) << "the cached template";
+    EXPECT_EQ(spawner.prefab->roots.at(0).name, "Coin");
+    ASSERT_EQ(spawner.choices.size(), 2u);
+    EXPECT_FALSE(spawner.choices[1]);
+    EXPECT_EQ(engine::json::WriteLenient(spawner), R"({"prefab":"Prefab/Coin","choices":["Prefab/Coin",null]})");
+
+    engine::json::Error error;
+    EXPECT_FALSE(engine::json::ReadLenient(std::string_view(R"({"prefab":"Prefab/Nothing"})"), spawner, &error, &hook));
+    EXPECT_EQ(error.Text(), "prefab: no prefab \"Prefab/Nothing\"");
+    EXPECT_FALSE(engine::json::ReadLenient(std::string_view(R"({"prefab":"../outside"})"), spawner, &error, &hook));
+}
+
 TEST_F(ContentRecordTest, ReferencesOutsideAContentTreeAreErrorsNotCrashes) {
     Look look;
     engine::json::Error error;

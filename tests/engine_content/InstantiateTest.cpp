@@ -5,6 +5,7 @@
 
 #include "ContentFixture.h"
 #include "engine/content/TreeWriter.h"
+#include "engine/core/Engine.h"
 
 namespace content_test {
 namespace {
@@ -164,8 +165,8 @@ TEST_F(InstantiateTest, TextPrefersJsonOverTxt) {
 }
 
 TEST_F(InstantiateTest, ResourcesAreReachableFromTheEngine) {
-    EXPECT_EQ(engine::Resources::Of(engine_), &resources());
-    EXPECT_EQ(engine::Resources::Current(), &resources());
+    EXPECT_EQ(engine_.GetSystem<engine::Resources>(), &resources());
+    EXPECT_EQ(engine::Current<engine::Resources>(), &resources());
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ class Reader : public engine::FrameSystem {
 public:
     explicit Reader(std::string source) : source_(std::move(source)) {}
     void OnInput(engine::Engine& engine) override {
-        engine::EngineCache* cache = engine::EngineCache::Of(&engine);
-        if (cache->Find<Config>() == nullptr) cache->Keep(Config{source_});
-        read = cache->Find<Config>()->source;
+        engine::EngineCache& cache = engine::EngineCache::GetOrAdd(engine);
+        if (cache.Find<Config>() == nullptr) cache.Keep(Config{source_});
+        read = cache.Find<Config>()->source;
     }
     std::string read;
 
@@ -42,9 +42,10 @@ TEST(EngineCache, MadeOnFirstUseDuringASystemsTurnAndKeptPerEngine) {
         engine.RunFrame(1.0 / 60.0);
         EXPECT_EQ(reader.read, source) << "an engine never sees the one before it";
         EXPECT_EQ(after.turns, 2) << "the systems after the one that added the cache still get their turn";
-        EXPECT_EQ(engine::EngineCache::Current(), engine.GetSystem<engine::EngineCache>()) << "one cache per engine";
+        EXPECT_EQ(engine::EngineCache::GetOrAddCurrent(), engine.GetSystem<engine::EngineCache>())
+            << "one cache per engine";
     }
-    EXPECT_EQ(engine::EngineCache::Current(), nullptr) << "no engine, no cache";
+    EXPECT_EQ(engine::EngineCache::GetOrAddCurrent(), nullptr) << "no engine, no cache";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ struct LogTail : ::testing::Test {
     // Debug lines stay off stderr; the file is closed again so later tests log nowhere.
     void SetUp() override { Log::ClearMemory(); }
     void TearDown() override {
-        Log::SetFile({});
+        EXPECT_TRUE(Log::SetFile({}));
         Log::ClearMemory();
     }
 };
@@ -28,7 +28,7 @@ TEST_F(LogTail, KeepsTheNewestLinesWhileTheFileGetsEveryLine) {
     EXPECT_EQ(Log::Lines().front().text, "line 50");
     EXPECT_EQ(Log::Lines().back().text, "line " + std::to_string(total - 1));
     EXPECT_FALSE(Log::Contains("line 0")) << "the oldest lines have left the tail";
-    Log::SetFile({});
+    EXPECT_TRUE(Log::SetFile({}));
     std::ifstream in(folder / "run.log");
     size_t lines = 0;
     for (std::string line; std::getline(in, line);) ++lines;

@@ -277,7 +277,7 @@ TEST_F(HttpClientTest, CallbackMayStartTheNextRequest) {
 TEST_F(HttpClientTest, UrlsOutsideTheBaseAreRecordedWhole) {
     client_.SetRecordBase("https://elsewhere/api/v1/");
     client_.Get(server_.base() + "echo");
-    client_.WaitAll(10s);
+    ASSERT_TRUE(client_.WaitAll(10s));
     EXPECT_EQ(client_.RequestLines().back(), "GET " + server_.base() + "echo");
 }
 

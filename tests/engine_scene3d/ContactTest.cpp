@@ -127,6 +127,47 @@ const std::vector<ContactCase>& Cases() {
              w.Frames(3);
          },
          {"Player:Wall", "Wall:Player", "Player:Wall", "Wall:Player"}},
+        // Boxes that stand still are kept between steps: each way of moving one must be seen.
+        {"a still wall moved by code onto a resting body",
+         [](BoxWorld& w) {
+             w.Box("Player", {0, 0, 0}, {.body = true});
+             Object* wall = w.Box("Wall", {0, 0, 5});
+             w.Frames(3);
+             wall->transform().SetPosition({0, 0, 0.5f});
+             w.Frames(3);
+         },
+         {"Player:Wall", "Wall:Player"}},
+        {"a still wall carried by its parent",
+         [](BoxWorld& w) {
+             w.Box("Player", {0, 0, 0}, {.body = true});
+             Object* stand = w.engine.scene().CreateObject("Stand");
+             stand->transform().SetLocalPosition({0, 0, 5});
+             w.Box("Wall", {0, 0, 0}, {.parent = stand});
+             w.Frames(3);
+             stand->transform().Translate({0, 0, -5});
+             w.Frames(3);
+         },
+         {"Player:Wall", "Wall:Player"}},
+        {"a still wall that grows to reach",
+         [](BoxWorld& w) {
+             w.Box("Player", {0, 0, 0}, {.body = true});
+             Object* wall = w.Box("Wall", {0, 0, 3});
+             w.Frames(3);
+             wall->GetComponent<engine::BoxCollider>()->size = {1, 1, 5};
+             w.Frames(3);
+         },
+         {"Player:Wall", "Wall:Player"}},
+        {"a still wall given a new parent in place of its old one",
+         [](BoxWorld& w) {
+             w.Box("Player", {0, 0, 0}, {.body = true});
+             Object* far = w.engine.scene().CreateObject("Far");
+             far->transform().SetLocalPosition({0, 0, 9});
+             Object* wall = w.Box("Wall", {0, 0, 0}, {.parent = far});
+             w.Frames(3);
+             wall->SetParent(nullptr, /*worldPositionStays=*/false);
+             w.Frames(3);
+         },
+         {"Player:Wall", "Wall:Player"}},
         {"a handler destroying the other at once",
          [](BoxWorld& w) {
              w.Box("M", {0, 0, 0}, {.body = true, .action = OnContact::DestroyOther});

@@ -138,22 +138,30 @@ TEST(DrawList, HoldsLiveVisibleRenderersOpaqueFirstAndCamerasByDepth) {
     EXPECT_EQ(list.items[1].material, glass);
 }
 
-TEST(DrawList, MeshSitsAtItsRenderersCenterWithItsSizeInsideTheObject) {
+TEST(DrawList, AMeshIsSizedAndMovedInsideItsObjectWithoutScalingTheChildren) {
     RenderFixture f;
-    f.MakeCamera("Cam", true, {0, 5, 0});
-    auto* road = f.MakeRenderer("Road", engine::PrimitiveMesh::Box, {0, 0, 50});
-    road->transform().SetLocalEulerAngles({-90, 0, 0});  // laid down: the object's z is up
-    road->center = {0, 0, -0.2f};
-    road->size = {13, 50, 0.4f};
+    // A road piece turned to lie along +z, its mesh 12 wide and 50 long, a wall standing on it.
+    auto* road = f.MakeRenderer("Road", engine::PrimitiveMesh::Box, {0, 0, 100});
+    road->transform().SetLocalEulerAngles({-90, 0, 0});
+    road->size = {12, 50, 0.2f};
+    road->center = {0, -25, 0};
+    Object* wall = f.engine.scene().CreateObject("Wall", &road->gameObject());
+    wall->transform().SetLocalPosition({0, -10, 0});
+
     const engine::Scene3dDrawList list = f.Build();
     ASSERT_EQ(list.items.size(), 1u);
-    const glm::mat4& m = list.items[0].world;
-    const glm::vec3 top = glm::vec3(m * glm::vec4(0, 0, 0.5f, 1));
-    EXPECT_NEAR(top.y, 0.0f, 1e-5f);  // the surface at the object's height, the body below
-    EXPECT_NEAR(glm::vec3(m[3]).y, -0.2f, 1e-5f);
-    EXPECT_NEAR(glm::length(glm::vec3(m[0])), 13.0f, 1e-4f);
-    EXPECT_NEAR(std::abs(glm::vec3(m[1]).z), 50.0f, 1e-4f);  // its length runs along the road
-    EXPECT_EQ(list.items[0].tint, engine::Color::White());
+    const glm::mat4& world = list.items[0].world;
+    auto at = [&](glm::vec3 p) { return glm::vec3(world * glm::vec4(p, 1.0f)); };
+    const glm::vec3 nearCorner = at({-0.5f, 0.5f, 0});
+    const glm::vec3 farCorner = at({0.5f, -0.5f, 0});
+    EXPECT_NEAR(nearCorner.x, -6.0f, 1e-4f);
+    EXPECT_NEAR(nearCorner.z, 100.0f, 1e-3f);
+    EXPECT_NEAR(farCorner.x, 6.0f, 1e-4f);
+    EXPECT_NEAR(farCorner.z, 150.0f, 1e-3f);
+    EXPECT_NEAR(at({0, 0, 0.5f}).y, 0.1f, 1e-4f) << "the thin side stands up";
+    const glm::vec3 wallScale = wall->transform().lossyScale();
+    EXPECT_NEAR(wallScale.x * wallScale.y * wallScale.z, 1.0f, 1e-4f) << "the children keep their size";
+    EXPECT_NEAR(wall->transform().position().z, 110.0f, 1e-3f);
 }
 
 TEST(DrawList, WhatNoCameraCanSeeIsLeftOut) {
@@ -197,7 +205,7 @@ TEST(DrawList, EnvironmentComesFromRenderSettingsAndItsSunLight) {
     settings->fogStartDistance = 20;
     settings->fogEndDistance = 120;
     settings->sunDirection = {0, -2, 0};
-    EXPECT_EQ(engine::RenderSettings::Current(), settings);
+    EXPECT_EQ(f.engine.GetSystem<engine::RenderWorld>()->settings(), settings);
 
     engine::Scene3dEnvironment env = f.Build().environment;
     EXPECT_TRUE(env.fog);

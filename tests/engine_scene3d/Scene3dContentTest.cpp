@@ -14,6 +14,7 @@
 #include "engine/scene3d/MaterialLibrary.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RegisterScene3dComponents.h"
+#include "engine/scene3d/RenderWorld.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/scene3d/Rigidbody.h"
 
@@ -93,7 +94,7 @@ TEST_F(Scene3dContent, PrefabFieldsReadAndNamedMaterialsAreShared) {
     EXPECT_EQ(gold->mesh, engine::PrimitiveMesh::Cylinder);
     ASSERT_NE(gold->sharedMaterial(), nullptr);
     EXPECT_EQ(gold->sharedMaterial(), second->GetComponent<engine::MeshRenderer>()->sharedMaterial());
-    EXPECT_EQ(gold->sharedMaterial(), engine::MaterialLibrary::Find()->Load("Materials/Gold"));
+    EXPECT_EQ(gold->sharedMaterial(), engine::Current<engine::MaterialLibrary>()->Load("Materials/Gold"));
     EXPECT_EQ(gold->sharedMaterial()->color, (engine::Color{1, 0.8f, 0, 1}));
     EXPECT_EQ(gold->sharedMaterial()->mainTextureScale, glm::vec2(2, 1));
 
@@ -110,13 +111,13 @@ TEST_F(Scene3dContent, PrefabFieldsReadAndNamedMaterialsAreShared) {
 TEST_F(Scene3dContent, SceneLookComesFromContent) {
     Object* stage = resources_->Instantiate("Prefab/Stage");
     ASSERT_NE(stage, nullptr);
-    engine::RenderSettings* settings = engine::RenderSettings::Current();
+    engine::RenderSettings* settings = engine_.GetSystem<engine::RenderWorld>()->settings();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->fog);
     EXPECT_EQ(settings->fogEndDistance, 90.0f);
     ASSERT_TRUE(settings->sun);
     EXPECT_EQ(&settings->sun->gameObject(), stage->Find("Sun"));
-    EXPECT_EQ(settings->skybox, engine::MaterialLibrary::Find()->Load("Materials/Gold"));
+    EXPECT_EQ(settings->skybox, engine::Current<engine::MaterialLibrary>()->Load("Materials/Gold"));
     engine::Camera* main = engine::Camera::Main();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->gameObject().name(), "Main Camera");
@@ -157,7 +158,7 @@ TEST_F(Scene3dContent, BadContentIsReportedWithFileAndMemberAndStaysSafe) {
     for (const BadContentCase& c : cases) {
         const std::string what = c.load;
         if (what.starts_with("Materials/")) {
-            engine::MaterialRef material = engine::MaterialLibrary::Find()->Load(what);
+            engine::MaterialRef material = engine::Current<engine::MaterialLibrary>()->Load(what);
             if (what.ends_with("Odd")) {
                 ASSERT_NE(material, nullptr) << c.name;
                 EXPECT_TRUE(material->transparent) << c.name << ": the sound members still read";

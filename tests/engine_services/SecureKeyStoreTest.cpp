@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SecureKeyStoreRefusal,
 TEST(SecureKeyStore, RefusesASymbolicLinkToAKey) {
     TempFolder dir;
     const auto real = dir / "elsewhere.key";
-    SecureKeyStore(real).Protect(kRecord);
+    ASSERT_TRUE(SecureKeyStore(real).Protect(kRecord));
     std::filesystem::create_symlink(real, dir / "secure.key");
     SecureKeyStore store(dir / "secure.key");
     EXPECT_FALSE(store.IsAvailable());

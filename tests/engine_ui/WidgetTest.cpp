@@ -37,8 +37,8 @@ TEST_F(InputFieldTest, TypingRunsChangeHandlersAndShowsTheText) {
     EXPECT_EQ(field->text(), "hello");
     EXPECT_EQ(shownText->text, "hello");
     EXPECT_FALSE(field->placeholder->gameObject().activeSelf());
-    field->SetTextAsTyped("hello");  // no change, no handler
-    field->SetTextAsTyped("");
+    EXPECT_TRUE(field->SetTextAsTyped("hello"));  // no change, no handler
+    EXPECT_TRUE(field->SetTextAsTyped(""));
     EXPECT_TRUE(field->placeholder->gameObject().activeSelf());
     EXPECT_EQ(log, (std::vector<std::string>{"hello", ""}));
 }
@@ -55,7 +55,7 @@ TEST_F(InputFieldTest, NonInteractableFieldRefusesTyping) {
 
 TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {
     field->characterLimit = 3;
-    field->SetTextAsTyped("h\xC3\xA9\xE2\x82\xAC!");  // h, e-acute, euro sign, !
+    EXPECT_TRUE(field->SetTextAsTyped("h\xC3\xA9\xE2\x82\xAC!"));  // h, e-acute, euro sign, !
     EXPECT_EQ(field->text(), "h\xC3\xA9\xE2\x82\xAC");
 }
 

@@ -7,10 +7,11 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Storage.h"
+#include "engine/tween/RegisterTweenComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "frame/RegisterFrameComponents.h"
 
-// An engine with the game's real content, the UI and frame components, and storage in memory.
+// An engine with the game's real content, the UI, motion and frame components, and storage in memory.
 struct FrameFixture : ::testing::Test {
     engine::Engine engine;
     engine::Resources* resources = nullptr;
@@ -25,6 +26,7 @@ struct FrameFixture : ::testing::Test {
         static bool registered = false;
         if (!registered) {
             engine::RegisterUiComponents(engine::ComponentRegistry::Instance());
+            engine::RegisterTweenComponents(engine::ComponentRegistry::Instance());
             RegisterFrameComponents(engine::ComponentRegistry::Instance());
             registered = true;
         }

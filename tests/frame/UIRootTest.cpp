@@ -36,6 +36,20 @@ TEST_F(UIRootTest, FindUIReturnsFirstLoadedOfTwoCopies) {
     EXPECT_EQ(root->FindUI<NoNetWarningUI>(), nullptr);
 }
 
+TEST_F(UIRootTest, PanelsAreFoundByTypeNameThroughABaseType) {
+    UIRoot* root = LoadInit();
+    LoadingUI* loading = root->LoadUI<LoadingUI>("UtilityUI/LoadingUI");
+    NoNetWarningUI* notice = root->LoadUI<NoNetWarningUI>("UtilityUI/NoNetWarningUI");
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(root->FindUI<UIInterface>("NoNetWarningUI"), notice) << "not the first panel, the named one";
+    EXPECT_EQ(root->FindUI<UIInterface>("LoadingUI"), loading);
+    EXPECT_EQ(root->FindUI<UIInterface>("NFT_Main"), nullptr);
+    engine::Log::ClearMemory();
+    EXPECT_EQ(root->OpenPanel("NFT_NoSuchPanel"), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("UI/NFT_NoSuchPanel"));
+}
+
 TEST_F(UIRootTest, ShowLoadingTwiceKeepsOnePanelRestartedAtFrameZero) {
     UIRoot* root = LoadInit();
     root->ShowLoadingUI();

@@ -52,7 +52,7 @@ TEST_F(UserTest, TwoGameNamesKeepTwoSaves) {
     // A second build with another GameName in its Project resource.
     const std::string other = "OtherGame_SAVE_DATA";
     storage->store().Set(other, R"({"startMoney":1,"money":0,"level":8})");
-    storage->store().Flush();
+    ASSERT_TRUE(storage->store().Flush());
     EXPECT_EQ(storage->store().Get(User::SaveKey()), R"({"startMoney":1,"money":0,"level":3})");
     EXPECT_EQ(storage->store().Get(other), R"({"startMoney":1,"money":0,"level":8})");
 }

@@ -81,3 +81,29 @@ TEST(PointerTranslator, MouseAndTouchBecomePointerEventsInWindowPixels) {
         ++index;
     }
 }
+
+TEST(PointerTranslator, TheWheelBecomesStepsAtTheMouse) {
+    auto wheel = [](float x, float y, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseX = x;
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        e.wheel.which = which;
+        e.wheel.mouseX = 100;
+        e.wheel.mouseY = 200;
+        return e;
+    };
+    PointerTranslator translator;
+    const glm::ivec2 window{540, 960};
+    auto up = translator.Translate(wheel(0, 1.5f, SDL_MOUSEWHEEL_NORMAL), window);
+    ASSERT_TRUE(up.has_value());
+    EXPECT_EQ(up->type, PointerEvent::Type::Wheel);
+    EXPECT_EQ(up->position, glm::vec2(100, 200));
+    EXPECT_EQ(up->scrollDelta, glm::vec2(0, 1.5f));
+    auto flipped = translator.Translate(wheel(1, -1, SDL_MOUSEWHEEL_FLIPPED), window);
+    ASSERT_TRUE(flipped.has_value());
+    EXPECT_EQ(flipped->scrollDelta, glm::vec2(-1, 1));
+    EXPECT_FALSE(translator.Translate(wheel(0, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), window));
+    EXPECT_FALSE(translator.Translate(wheel(0, 0, SDL_MOUSEWHEEL_NORMAL), window));
+}

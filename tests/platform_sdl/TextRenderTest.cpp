@@ -112,7 +112,7 @@ TEST_F(TextRender, BoldTextDrawsFromItsOwnFace) {
 
 TEST_F(TextRender, WithoutItsFontFileALabelDrawsNothingAndTheRestStill) {
     TempFolder empty;
-    engine::Resources::Of(engine)->SetRoot(empty.path());
+    engine.GetSystem<engine::Resources>()->SetRoot(empty.path());
     engine::Object* canvas = Backdrop({0, 1, 0, 1});
     Label(canvas, "Hippo", {100, -200}, {800, 400}).fontSize = 120;
     engine::Picture frame = Capture();

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,51 +14,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/sdl/SdlBackend.h"
-
-extern char** environ;
+#include "platform_sdl/XvfbServer.h"
 
 namespace platform::sdl::test {
 namespace {
-
-// A private X server for the test, on the first free display it reports.
-class Xvfb {
-public:
-    bool Start() {
-        int fds[2];
-        if (pipe(fds) != 0) return false;
-        std::string fd = std::to_string(fds[1]);
-        char program[] = "/usr/bin/Xvfb";
-        char screenFlag[] = "-screen", screen[] = "0", geometry[] = "1024x1024x24", noTcp[] = "-nolisten",
-             tcp[] = "tcp", displayFd[] = "-displayfd";
-        char* argv[] = {program, screenFlag, screen, geometry, noTcp, tcp, displayFd, fd.data(), nullptr};
-        const bool spawned = posix_spawn(&pid_, program, nullptr, nullptr, argv, environ) == 0;
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (spawned && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (!spawned || number.empty()) return false;
-        display_ = ":" + number;
-        return true;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
 
 TEST(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
     if (!std::filesystem::exists("/usr/bin/Xvfb"))
         GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
-    Xvfb server;
+    XvfbServer server;
     ASSERT_TRUE(server.Start());
     setenv("DISPLAY", server.display().c_str(), 1);
     ASSERT_TRUE(SdlBackend::DisplayAvailable());

@@ -38,7 +38,7 @@ public:
 
     engine::Engine& engine() { return engine_; }
     engine::HttpClient& http() { return http_->client(); }
-    engine::KeyValueStore& store() { return engine::Storage::Of(&engine_)->store(); }
+    engine::KeyValueStore& store() { return engine_.GetSystem<engine::Storage>()->store(); }
 
     void Frame() { engine_.RunFrame(1.0 / 60.0); }
 
@@ -47,7 +47,8 @@ public:
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            if (http().InFlight() > 0) http().WaitAll(std::chrono::milliseconds(20));
+            // A short wait on the sockets; the loop itself checks for progress.
+            if (http().InFlight() > 0) (void)http().WaitAll(std::chrono::milliseconds(20));
             Frame();
         }
         return true;

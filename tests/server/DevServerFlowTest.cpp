@@ -54,7 +54,7 @@ TEST_F(DevServerFlowTest, ImportedPhraseMakesAWalletRecordOnlyWhenNoneExists) {
     ASSERT_TRUE(registered && registered->success);
     const std::string words = *registered->data->words;
     NFTServer::Instance()->Clear();
-    client_->store().Flush();
+    ASSERT_TRUE(client_->store().Flush());
 
     Restart();
     ASSERT_FALSE(NFTServer::Instance()->WalletData()) << "cleared";
@@ -79,7 +79,7 @@ TEST_F(DevServerFlowTest, ClearTextRecordOfAnEarlierBuildIsReadAndStoredProtecte
     ASSERT_TRUE(registered && registered->success);
     const std::string clear = engine::json::WriteLenient(*registered);
     client_->store().Set(NFTServer::kWalletDataKey, clear);
-    client_->store().Flush();
+    ASSERT_TRUE(client_->store().Flush());
 
     Restart();
     const auto& wallet = NFTServer::Instance()->WalletData();

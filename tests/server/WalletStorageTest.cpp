@@ -49,7 +49,7 @@ protected:
     }
 
     std::filesystem::path StoreFile() const { return data_ / "store.sqlite"; }
-    engine::KeyValueStore& Store() { return engine::Storage::Of(&engine_)->store(); }
+    engine::KeyValueStore& Store() { return engine_.GetSystem<engine::Storage>()->store(); }
     NFTServer& Server() { return *NFTServer::Instance(); }
 
     size_t FlushErrors() const {

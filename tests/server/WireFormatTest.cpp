@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "server/NFTServer.h"
 #include "server/api/Other.h"
@@ -214,11 +215,11 @@ TEST_F(WireFormatTest, RequestLinesNameMethodPathAndQueryButNoBody) {
 
 TEST_F(WireFormatTest, SwitchingTheTestFlagSendsTheNextRequestToTheOtherBase) {
     EXPECT_EQ(NFT::API::Other::Server_Status_Url(), server_.base() + "server:status");
-    ServerSettings::Current()->SetTest(false);
+    engine::Current<ServerSettings>()->SetTest(false);
     EXPECT_EQ(NFT::API::Other::Server_Status_Url(), "https://127.0.0.1:9/api/v1/server:status");
     EXPECT_EQ(NFT::API::Reward::Reward_RewardRecords_URL(), "https://127.0.0.1:9/api/v1/game:rewardRecords");
     EXPECT_EQ(NFTConfig::Instance().Id(), NFTConfig::Instance().Android_id);
-    ServerSettings::Current()->SetTest(true);
+    engine::Current<ServerSettings>()->SetTest(true);
     EXPECT_EQ(NFTConfig::Instance().Id(), 1011);
     EXPECT_EQ(NFT::API::Reward::Reward_RewardRecords_URL(), server_.base() + "game:rewardRecords");
 }
@@ -233,7 +234,7 @@ TEST_F(WireFormatTest, OwnerDestroyedBeforeTheReplyNeverHearsBack) {
     client_.engine().scene().DestroyImmediate(panel);
     server_.Release();
     for (int frame = 0; frame < 30; ++frame) {
-        client_.http().WaitAll(std::chrono::milliseconds(10));
+        (void)client_.http().WaitAll(std::chrono::milliseconds(10));  // pacing only
         client_.Frame();
     }
     EXPECT_FALSE(called);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::optional<int> ParseSide(std::string_view text) {
+[[nodiscard]] std::optional<int> ParseSide(std::string_view text) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;

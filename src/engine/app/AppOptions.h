@@ -49,6 +49,6 @@ struct CommandLine {
 };
 
 // "1080x1920" -> {1080, 1920}; none unless both are whole numbers in 1..16384.
-std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
+[[nodiscard]] std::optional<glm::ivec2> ParseScreenSize(std::string_view text);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/scene3d/InstallScene3d.h"
 #include "engine/scene3d/RegisterScene3dComponents.h"
+#include "engine/tween/RegisterTweenComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ Application::Application(AppOptions options, Backend& backend)
 
 Application::~Application() {
     engine_.reset();
-    Log::SetFile({});
+    (void)Log::SetFile({});  // closing cannot fail
 }
 
 bool Application::Start(const EnvironmentLookup& environment) {
@@ -76,6 +77,7 @@ void Application::AddSystems() {
     input_->SetScreenSize(options_.screenSize);
     RegisterUiComponents(ComponentRegistry::Instance());
     RegisterScene3dComponents(ComponentRegistry::Instance());
+    RegisterTweenComponents(ComponentRegistry::Instance());
     Resources::Install(*engine_, options_.contentDir);
     engine_->AddSystem<UiSystem>();
     InstallScene3d(*engine_);

@@ -28,9 +28,9 @@ public:
     void SetGameSetup(GameSetup setup) { gameSetup_ = std::move(setup); }
 
     // False with a log line when the settings, the data folder or the start scene are unusable.
-    bool Start(const EnvironmentLookup& environment = ProcessEnvironment());
+    [[nodiscard]] bool Start(const EnvironmentLookup& environment = ProcessEnvironment());
     // One frame. False when the backend was closed.
-    bool Step();
+    [[nodiscard]] bool Step();
     // Frames until the backend closes or, headless, the --frames count is reached (or, with
     // --screenshot-at, the screenshot is written: exit code 1 when it could not be). The exit code.
     int Run();
@@ -52,7 +52,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
-    bool PrepareDataDir();
+    [[nodiscard]] bool PrepareDataDir();
     void AddSystems();
     void TakeDueScreenshot();
 

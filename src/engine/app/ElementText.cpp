@@ -8,7 +8,8 @@
 namespace engine {
 
 std::optional<std::string> ElementText(const Object& object) {
-    if (const auto* field = object.GetComponent<InputField>()) return field->text();
+    // What the screen shows: a password stays masked in dumps and expectations.
+    if (const auto* field = object.GetComponent<InputField>()) return field->DisplayText();
     if (const auto* label = object.GetComponent<Text>()) return label->text;
     if (const auto* label3d = object.GetComponent<TextMesh3D>()) return label3d->text;
     return std::nullopt;

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The game's HTTP client, polled at frame step 1 so replies reach the game at a fixed point of the
-// frame. Game code finds it as engine.GetSystem<HttpSystem>()->client().
+// frame. Game code finds it as engine::Current<HttpSystem>()->client().
 class HttpSystem : public FrameSystem {
 public:
     explicit HttpSystem(HttpClientSettings settings) : client_(std::move(settings)) {}
@@ -17,7 +17,9 @@ public:
 
     // For scripted runs: before a frame, wait (in real time, bounded) until every request in flight has
     // been answered, so a run does not depend on how fast the server is. False when the time ran out.
-    bool Settle(std::chrono::milliseconds timeout) { return client_.InFlight() == 0 || client_.WaitAll(timeout); }
+    [[nodiscard]] bool Settle(std::chrono::milliseconds timeout) {
+        return client_.InFlight() == 0 || client_.WaitAll(timeout);
+    }
 
 private:
     HttpClient client_;

@@ -11,9 +11,9 @@ class OffscreenRenderer {
 public:
     virtual ~OffscreenRenderer() = default;
     // Adds its drawing system to the engine; false (with a log line) when no context could be made.
-    virtual bool Attach(Engine& engine) = 0;
+    [[nodiscard]] virtual bool Attach(Engine& engine) = 0;
     // Writes the frame drawn last as a PNG file.
-    virtual bool WriteScreenshot(Engine& engine, const std::filesystem::path& file) = 0;
+    [[nodiscard]] virtual bool WriteScreenshot(Engine& engine, const std::filesystem::path& file) = 0;
 };
 
 }  // namespace engine

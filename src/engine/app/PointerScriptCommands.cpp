@@ -32,13 +32,24 @@ glm::vec2 Point(const ScriptArgs& args) {
     return {static_cast<float>(*ParseScriptNumber(args[0])), static_cast<float>(*ParseScriptNumber(args[1]))};
 }
 
+// Steps of the mouse wheel at a screen point, up (away from the user) when positive.
+ScriptResult Wheel(Application& app, const ScriptArgs& args) {
+    const float steps = static_cast<float>(*ParseScriptNumber(args[2]));
+    app.input().Push(PointerEvent{Type::Wheel, Point(args), 0, {0.0f, steps}});
+    if (!app.Step()) return ScriptResult::Fail("the game stopped");
+    return ScriptResult::Ok();
+}
+
+// Presses at the centre of the part of the element that shows, so a row half scrolled out of its
+// list is still clicked on itself; one wholly clipped out is not clicked at all.
 ScriptResult Click(Application& app, const ScriptArgs& args) {
     const Object* object = app.engine().scene().Find(args[0]);
     if (object == nullptr) return ScriptResult::Fail("missing");
     if (!object->activeInHierarchy()) return ScriptResult::Fail("inactive");
-    const std::optional<glm::vec2> centre = ScreenCenter(*object);
-    if (!centre) return ScriptResult::Fail("not a UI element under a canvas");
-    return PressAndRelease(app, *centre);
+    const std::optional<UiRect> shown = VisibleScreenRect(*object, CanvasViewport::ForCurrentScreen());
+    if (!shown) return ScriptResult::Fail("not a UI element under a canvas");
+    if (shown->empty()) return ScriptResult::Fail("clipped");
+    return PressAndRelease(app, shown->center());
 }
 
 }  // namespace
@@ -57,6 +68,7 @@ void AddPointerScriptCommands(ScriptCommandTable& table) {
     table.Add({"release", {}, [](Application& app, const ScriptArgs&) {
                    return Send(app, Type::Release, app.input().pointerPosition());
                }});
+    table.Add({"wheel", {x, y, ScriptArg::Number("STEPS")}, Wheel});
 }
 
 }  // namespace engine

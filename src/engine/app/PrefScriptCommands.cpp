@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 ScriptResult ExpectPref(Application& app, const ScriptArgs& args) {
-    Storage* storage = Storage::Of(&app.engine());
+    Storage* storage = app.engine().GetSystem<Storage>();
     if (storage == nullptr) return ScriptResult::Fail("this run has no local storage");
     const std::optional<std::string> stored = storage->store().GetFlushed(args[0]);
     if (!stored) return ScriptResult::Fail("nothing is stored under " + args[0]);
@@ -15,7 +15,7 @@ ScriptResult ExpectPref(Application& app, const ScriptArgs& args) {
 }
 
 ScriptResult SetPref(Application& app, const ScriptArgs& args) {
-    Storage* storage = Storage::Of(&app.engine());
+    Storage* storage = app.engine().GetSystem<Storage>();
     if (storage == nullptr) return ScriptResult::Fail("this run has no local storage");
     storage->store().Set(args[0], args[1]);
     if (!storage->store().Flush()) return ScriptResult::Fail("the store could not be flushed");

@@ -35,6 +35,7 @@ std::string ScriptArg::Check(std::string_view word) const {
                 if (word == choice) return {};
             }
             return "expected " + name;
+        case Kind::Checked: return check ? check(word) : std::string();
     }
     return {};
 }

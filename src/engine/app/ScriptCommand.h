@@ -17,11 +17,15 @@ struct ScriptArg {
         Count,  // a whole number >= 0
         Number,  // a number, may be signed ("+3", "-2.5")
         Choice,  // one of `choices`
+        Checked,  // a word `check` accepts
     };
+    using Checker = std::function<std::string(std::string_view word)>;  // empty when it fits, else why not
+
     Kind kind = Kind::Text;
     std::string name;
     bool optional = false;
     std::vector<std::string> choices;
+    Checker check;
 
     static ScriptArg Text(std::string name) { return {Kind::Text, std::move(name)}; }
     static ScriptArg Seconds(std::string name) { return {Kind::Seconds, std::move(name)}; }
@@ -32,6 +36,9 @@ struct ScriptArg {
         for (const std::string& choice : choices) arg.name += (arg.name.empty() ? "" : "|") + choice;
         arg.choices = std::move(choices);
         return arg;
+    }
+    static ScriptArg Checked(std::string name, Checker check) {
+        return {Kind::Checked, std::move(name), false, {}, std::move(check)};
     }
     ScriptArg Optional() && {
         optional = true;
@@ -71,7 +78,7 @@ struct ScriptCommand {
 };
 
 // Argument values; the table has checked the words, so these hold for valid arguments.
-std::optional<double> ParseScriptNumber(std::string_view word);
-std::optional<long long> ParseScriptCount(std::string_view word);
+[[nodiscard]] std::optional<double> ParseScriptNumber(std::string_view word);
+[[nodiscard]] std::optional<long long> ParseScriptCount(std::string_view word);
 
 }  // namespace engine

@@ -3,10 +3,10 @@
 namespace engine {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+[[nodiscard]] bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Reads a quoted word starting at the opening quote; advances `pos` past the closing quote.
-bool ReadQuoted(std::string_view line, size_t& pos, std::string& word, std::string& error) {
+[[nodiscard]] bool ReadQuoted(std::string_view line, size_t& pos, std::string& word, std::string& error) {
     ++pos;
     while (pos < line.size()) {
         const char c = line[pos++];
@@ -31,7 +31,7 @@ bool ReadQuoted(std::string_view line, size_t& pos, std::string& word, std::stri
     return false;
 }
 
-bool ReadPlain(std::string_view line, size_t& pos, std::string& word, std::string& error) {
+[[nodiscard]] bool ReadPlain(std::string_view line, size_t& pos, std::string& word, std::string& error) {
     while (pos < line.size() && !IsSpace(line[pos])) {
         if (line[pos] == '"') {
             error = "a quote inside a word";

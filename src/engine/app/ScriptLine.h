@@ -14,7 +14,7 @@ struct ScriptLine {
     std::vector<std::string> words;  // empty for a blank or comment line
     std::string error;  // why the line could not be split; words are empty then
 
-    bool blank() const { return words.empty() && error.empty(); }
+    [[nodiscard]] bool blank() const { return words.empty() && error.empty(); }
     static ScriptLine Parse(int number, std::string_view line);
 };
 

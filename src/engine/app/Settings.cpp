@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-bool ReadFile(const std::filesystem::path& file, Settings& settings, std::string* error) {
+[[nodiscard]] bool ReadFile(const std::filesystem::path& file, Settings& settings, std::string* error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot read settings file " + file.string();
@@ -32,7 +32,7 @@ bool ReadFile(const std::filesystem::path& file, Settings& settings, std::string
     return true;
 }
 
-bool ApplyEnvironment(const EnvironmentLookup& environment, Settings& settings, std::string* error) {
+[[nodiscard]] bool ApplyEnvironment(const EnvironmentLookup& environment, Settings& settings, std::string* error) {
     if (auto value = environment("HIPPORUN_TEST")) {
         const std::optional<bool> flag = ParseFlagText(*value);
         if (!flag) {

@@ -49,13 +49,13 @@ EnvironmentLookup ProcessEnvironment();
 // File, then environment (HIPPORUN_TEST, HIPPORUN_TEST_BASE_URL, HIPPORUN_PRODUCTION_BASE_URL,
 // HIPPORUN_CA_FILE, HIPPORUN_REGISTRATION_TEST_KEY, HIPPORUN_DATA_DIR), then flags. An empty data
 // folder becomes the default one. None, with `error` filled, when the file or a value is unusable.
-std::optional<Settings> LoadSettings(const SettingsFlags& flags, const EnvironmentLookup& environment,
-                                     std::string* error);
+[[nodiscard]] std::optional<Settings> LoadSettings(const SettingsFlags& flags, const EnvironmentLookup& environment,
+                                                   std::string* error);
 
 // $XDG_DATA_HOME/hipporun, else ~/.local/share/hipporun, else ./hipporun-data.
 std::filesystem::path DefaultDataDir(const EnvironmentLookup& environment);
 
 // "1", "true", "yes", "on" / "0", "false", "no", "off", "" (any case); none otherwise.
-std::optional<bool> ParseFlagText(std::string_view text);
+[[nodiscard]] std::optional<bool> ParseFlagText(std::string_view text);
 
 }  // namespace engine

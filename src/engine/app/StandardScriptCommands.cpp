@@ -6,6 +6,7 @@ void AddStandardScriptCommands(ScriptCommandTable& table) {
     AddTimeScriptCommands(table);
     AddPointerScriptCommands(table);
     AddTreeScriptCommands(table);
+    AddKeyboardScriptCommands(table);
     AddDeviceScriptCommands(table);
     AddPrefScriptCommands(table);
 }

@@ -8,8 +8,9 @@ namespace engine {
 void AddStandardScriptCommands(ScriptCommandTable& table);
 
 void AddTimeScriptCommands(ScriptCommandTable& table);  // wait, frames, wait-for, wait-gone
-void AddPointerScriptCommands(ScriptCommandTable& table);  // click, tap, press, move, release
-void AddTreeScriptCommands(ScriptCommandTable& table);  // type, expect-*, dump, dump-json
+void AddPointerScriptCommands(ScriptCommandTable& table);  // click, tap, press, move, release, wheel
+void AddTreeScriptCommands(ScriptCommandTable& table);  // expect-*, dump, dump-json
+void AddKeyboardScriptCommands(ScriptCommandTable& table);  // type, key, text, back
 void AddDeviceScriptCommands(ScriptCommandTable& table);  // expect-log, expect-request, net, clock, screenshot
 void AddPrefScriptCommands(ScriptCommandTable& table);  // expect-pref, set-pref
 

@@ -29,7 +29,7 @@ std::vector<std::string> Alternatives(const std::string& paths) {
     }
 }
 
-bool ActiveAt(Application& app, const std::string& path) {
+[[nodiscard]] bool ActiveAt(Application& app, const std::string& path) {
     const Object* object = app.engine().scene().Find(path);
     return object != nullptr && object->activeInHierarchy();
 }

@@ -5,7 +5,7 @@
 #include "engine/app/StandardScriptCommands.h"
 #include "engine/app/TreeDump.h"
 #include "engine/core/Object.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/ElementVisibility.h"
 
 namespace engine {
 namespace {
@@ -21,16 +21,6 @@ ScriptResult ExpectText(Application& app, const ScriptArgs& args) {
     return ScriptResult::Ok();
 }
 
-ScriptResult Type(Application& app, const ScriptArgs& args) {
-    Object* object = Find(app, args[0]);
-    if (object == nullptr) return ScriptResult::Fail("missing");
-    if (!object->activeInHierarchy()) return ScriptResult::Fail("inactive");
-    auto* field = object->GetComponent<InputField>();
-    if (field == nullptr) return ScriptResult::Fail("not an input field");
-    if (!field->SetTextAsTyped(args[1])) return ScriptResult::Fail("not interactable");
-    return ScriptResult::Ok();
-}
-
 enum class Wanted { Active, Inactive, Missing };
 
 ScriptResult ExpectState(Application& app, const ScriptArgs& args, Wanted wanted) {
@@ -40,6 +30,16 @@ ScriptResult ExpectState(Application& app, const ScriptArgs& args, Wanted wanted
     const bool active = object->activeInHierarchy();
     if (active == (wanted == Wanted::Active)) return ScriptResult::Ok();
     return ScriptResult::Fail(active ? "active" : "inactive");
+}
+
+// Visible: active, drawn and at least partly inside its clip in the frame as drawn now.
+ScriptResult ExpectVisible(Application& app, const ScriptArgs& args, bool wanted) {
+    const Object* object = Find(app, args[0]);
+    if (object == nullptr) return ScriptResult::Fail("missing");
+    const ElementVisibility visibility = VisibilityOf(app.engine(), *object);
+    const bool visible = visibility == ElementVisibility::Visible;
+    if (visible == wanted) return ScriptResult::Ok();
+    return ScriptResult::Fail(VisibilityName(visibility));
 }
 
 ScriptResult ExpectChildren(Application& app, const ScriptArgs& args) {
@@ -72,7 +72,6 @@ ScriptResult Dump(Application& app, const ScriptArgs& args, bool json) {
 
 void AddTreeScriptCommands(ScriptCommandTable& table) {
     const ScriptArg path = ScriptArg::Text("PATH");
-    table.Add({"type", {path, ScriptArg::Text("\"TEXT\"")}, Type});
     table.Add({"expect-text", {path, ScriptArg::Text("\"TEXT\"")}, ExpectText});
     table.Add({"expect-active", {path}, [](Application& app, const ScriptArgs& args) {
                    return ExpectState(app, args, Wanted::Active);
@@ -84,6 +83,12 @@ void AddTreeScriptCommands(ScriptCommandTable& table) {
                    return ExpectState(app, args, Wanted::Missing);
                }});
     table.Add({"expect-children", {path, ScriptArg::Count("N")}, ExpectChildren});
+    table.Add({"expect-visible", {path}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectVisible(app, args, true);
+               }});
+    table.Add({"expect-hidden", {path}, [](Application& app, const ScriptArgs& args) {
+                   return ExpectVisible(app, args, false);
+               }});
     table.Add({"dump", {ScriptArg(path).Optional()}, [](Application& app, const ScriptArgs& args) {
                    return Dump(app, args, false);
                }});

@@ -43,14 +43,14 @@ bool ComponentRegistry::ReadFields(Component& target, const nlohmann::json& in, 
     json::ReadContext ctx(json::ReadMode::Lenient, hook);
     const ComponentType* type = Find(target.TypeName());
     if (!type) {
-        ctx.Fail("unknown component type \"" + std::string(target.TypeName()) + "\"");
+        (void)ctx.Fail("unknown component type \"" + std::string(target.TypeName()) + "\"");
     } else if (!in.is_object()) {
-        ctx.Fail("expected an object");
+        (void)ctx.Fail("expected an object");
     } else {
         try {
             type->read(in, target, ctx);
         } catch (const std::exception& e) {
-            ctx.Fail(e.what());
+            (void)ctx.Fail(e.what());
         }
     }
     if (ctx.Failed() && error) *error = ctx.FirstError();

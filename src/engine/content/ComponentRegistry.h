@@ -35,7 +35,7 @@ struct ComponentType {
     // a copied tree pointed at the copy.
     void (*copy)(const Component& source, Component& target, const CopyMap& map) = nullptr;
 
-    bool HasField(std::string_view fieldName) const;
+    [[nodiscard]] bool HasField(std::string_view fieldName) const;
 };
 
 // The component types content can name. Filled at startup (each area registers its own types through
@@ -52,7 +52,7 @@ public:
         static_assert(std::is_default_constructible_v<T>, "content creates components without arguments");
         ComponentType type;
         type.name = std::string(T::StaticTypeName());
-        type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type.create = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
         if constexpr (json::HasFields<T>) {
             std::apply([&](const auto&... field) { (type.fieldNames.push_back(field.name), ...); }, T::Fields().items);
             type.read = [](const nlohmann::json& in, Component& target, json::ReadContext& ctx) {
@@ -88,10 +88,11 @@ public:
 
     // Lenient read of a component's fields from a JSON object (fields missing keep their values); false
     // with the first error when a member has the wrong type or the type is not registered.
-    bool ReadFields(Component& target, const nlohmann::json& in, json::Error* error = nullptr,
-                    json::CodecHook* hook = nullptr) const;
+    [[nodiscard]] bool ReadFields(Component& target, const nlohmann::json& in, json::Error* error = nullptr,
+                                  json::CodecHook* hook = nullptr) const;
     // The component's fields as a compact JSON object, or none when its type is not registered.
-    std::optional<std::string> WriteFields(const Component& source, json::CodecHook* hook = nullptr) const;
+    [[nodiscard]] std::optional<std::string> WriteFields(const Component& source,
+                                                         json::CodecHook* hook = nullptr) const;
 
 private:
     template <class T, class F>
@@ -100,11 +101,11 @@ private:
         json::Codec<typename F::MemberType>::Write(value.*field.member, out);
     }
     template <class F>
-    static constexpr bool IsReference() {
+    [[nodiscard]] static constexpr bool IsReference() {
         return requires(FieldWiring & wiring, typename F::MemberType & member) { wiring.Bind("", false, member); };
     }
     template <class T>
-    static constexpr bool HasReferenceFields() {
+    [[nodiscard]] static constexpr bool HasReferenceFields() {
         return std::apply(
             [](const auto&... field) { return (IsReference<std::remove_cvref_t<decltype(field)>>() || ...); },
             T::Fields().items);

@@ -26,7 +26,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool ParseHexColor(const std::string& text, Color& out) {
+[[nodiscard]] bool ParseHexColor(const std::string& text, Color& out) {
     if (text.size() != 7 && text.size() != 9) return false;
     if (text[0] != '#') return false;
     float channels[4] = {1, 1, 1, 1};
@@ -41,7 +41,7 @@ bool ParseHexColor(const std::string& text, Color& out) {
 }
 
 // A JSON number as a finite float; false when it does not fit (the cast alone would be undefined).
-bool ToFloat(const nlohmann::json& item, float& out) {
+[[nodiscard]] bool ToFloat(const nlohmann::json& item, float& out) {
     if (!item.is_number()) return false;
     const double value = item.get<double>();
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
@@ -110,7 +110,8 @@ namespace {
 
 // A resource reference: a resource path, loaded through the content loader; null or "" is none.
 template <class Ref, class Load>
-bool ReadResource(const nlohmann::json& in, Ref& out, json::ReadContext& ctx, const char* kind, Load load) {
+[[nodiscard]] bool ReadResource(const nlohmann::json& in, Ref& out, json::ReadContext& ctx, const char* kind,
+                                Load load) {
     if (in.is_null()) {
         out.reset();
         return true;
@@ -140,6 +141,19 @@ bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx) 
     return ReadResource(in, out, ctx, "sound", [](Resources& r, const std::string& path) { return r.LoadSound(path); });
 }
 
+bool ReadPrefab(const nlohmann::json& in, std::shared_ptr<const TreeTemplate>& out, json::ReadContext& ctx) {
+    return ReadResource(in, out, ctx, "prefab",
+                        [](Resources& r, const std::string& path) { return r.LoadPrefab(path); });
+}
+
+void WritePrefab(const std::shared_ptr<const TreeTemplate>& value, json::Writer& out) {
+    if (value && !value->path.empty()) {
+        out.String(value->path);
+    } else {
+        out.Null();
+    }
+}
+
 Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& empty) {
     empty = false;
     if (in.is_null()) {
@@ -147,19 +161,19 @@ Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& em
         return nullptr;
     }
     if (!in.is_string()) {
-        ctx.Fail("expected a string");
+        (void)ctx.Fail("expected a string");
         return nullptr;
     }
     const ContentHook* hook = ctx.HookAs<ContentHook>();
     if (!hook || !hook->root()) {
-        ctx.Fail("object references resolve only in a content tree");
+        (void)ctx.Fail("object references resolve only in a content tree");
         return nullptr;
     }
     const std::string& path = in.get_ref<const std::string&>();
     Object* root = const_cast<Object*>(hook->root());
     if (path.empty() || path == ".") return root;
     Object* found = root->Find(path);
-    if (!found) ctx.Fail("no object \"" + path + "\" in the tree");
+    if (!found) (void)ctx.Fail("no object \"" + path + "\" in the tree");
     return found;
 }
 

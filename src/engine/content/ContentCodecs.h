@@ -16,19 +16,25 @@
 #include "engine/json/ReadContext.h"
 #include "engine/json/Writer.h"
 
+namespace engine {
+struct TreeTemplate;
+}
+
 // Codecs of the field types content uses. Resource references load through the ContentHook's
 // resources; object references are paths relative to the hook's tree root ("" or "." is the root).
 namespace engine::content_codecs {
 
-bool ReadFloats(const nlohmann::json& in, float* out, int count, json::ReadContext& ctx);
+[[nodiscard]] bool ReadFloats(const nlohmann::json& in, float* out, int count, json::ReadContext& ctx);
 void WriteFloats(const float* values, int count, json::Writer& out);
-bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx);
-bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx);
-bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadColor(const nlohmann::json& in, Color& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadPicture(const nlohmann::json& in, PictureRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadSound(const nlohmann::json& in, SoundRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadPrefab(const nlohmann::json& in, std::shared_ptr<const TreeTemplate>& out, json::ReadContext& ctx);
+void WritePrefab(const std::shared_ptr<const TreeTemplate>& value, json::Writer& out);
 // The object a reference names; none with the error recorded (a null reference is `empty`).
 Object* ResolveObject(const nlohmann::json& in, json::ReadContext& ctx, bool& empty);
 // Path of target below the hook's root ("." for the root), none when it lies outside.
-std::optional<std::string> RelativePath(const Object& target, const json::Writer& out);
+[[nodiscard]] std::optional<std::string> RelativePath(const Object& target, const json::Writer& out);
 void WriteObjectPath(const Object* target, json::Writer& out);
 
 }  // namespace engine::content_codecs
@@ -38,7 +44,7 @@ namespace engine::json {
 template <int N>
 struct Codec<glm::vec<N, float, glm::defaultp>> {
     using Vec = glm::vec<N, float, glm::defaultp>;
-    static bool Read(const nlohmann::json& in, Vec& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, Vec& out, ReadContext& ctx) {
         float values[N];
         if (!content_codecs::ReadFloats(in, values, N, ctx)) return false;
         for (int i = 0; i < N; ++i) out[i] = values[i];
@@ -54,7 +60,7 @@ struct Codec<glm::vec<N, float, glm::defaultp>> {
 // [r, g, b] or [r, g, b, a] in 0..1, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct Codec<Color> {
-    static bool Read(const nlohmann::json& in, Color& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, Color& out, ReadContext& ctx) {
         return content_codecs::ReadColor(in, out, ctx);
     }
     static void Write(const Color& value, Writer& out) {
@@ -65,7 +71,7 @@ struct Codec<Color> {
 
 template <>
 struct Codec<PictureRef> {
-    static bool Read(const nlohmann::json& in, PictureRef& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, PictureRef& out, ReadContext& ctx) {
         return content_codecs::ReadPicture(in, out, ctx);
     }
     static void Write(const PictureRef& value, Writer& out) {
@@ -79,7 +85,7 @@ struct Codec<PictureRef> {
 
 template <>
 struct Codec<SoundRef> {
-    static bool Read(const nlohmann::json& in, SoundRef& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, SoundRef& out, ReadContext& ctx) {
         return content_codecs::ReadSound(in, out, ctx);
     }
     static void Write(const SoundRef& value, Writer& out) {
@@ -91,10 +97,21 @@ struct Codec<SoundRef> {
     }
 };
 
+// A prefab to make copies of (a pickup, a road piece): its resource path.
+template <>
+struct Codec<std::shared_ptr<const TreeTemplate>> {
+    static bool Read(const nlohmann::json& in, std::shared_ptr<const TreeTemplate>& out, ReadContext& ctx) {
+        return content_codecs::ReadPrefab(in, out, ctx);
+    }
+    static void Write(const std::shared_ptr<const TreeTemplate>& value, Writer& out) {
+        content_codecs::WritePrefab(value, out);
+    }
+};
+
 // An object of the tree, or the first component of type T on it.
 template <class T>
 struct Codec<Handle<T>> {
-    static bool Read(const nlohmann::json& in, Handle<T>& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, Handle<T>& out, ReadContext& ctx) {
         bool empty = false;
         Object* object = content_codecs::ResolveObject(in, ctx, empty);
         if (empty) {

@@ -11,7 +11,7 @@ namespace {
 
 // Pre-order below `object`; stops when visit returns true.
 template <class Visit>
-bool VisitDescendants(const Object& object, Visit& visit) {
+[[nodiscard]] bool VisitDescendants(const Object& object, Visit& visit) {
     for (size_t i = 0; i < object.childCount(); ++i) {
         Object* child = object.child(i);
         if (child->destroyed()) continue;
@@ -21,7 +21,7 @@ bool VisitDescendants(const Object& object, Visit& visit) {
 }
 
 // K of "NameK" (canonical decimal, no sign or leading zero), none for any other name.
-std::optional<size_t> NumberAfter(std::string_view name, std::string_view prefix) {
+[[nodiscard]] std::optional<size_t> NumberAfter(std::string_view name, std::string_view prefix) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return std::nullopt;
     const std::string_view digits = name.substr(prefix.size());
     if (digits.size() > 1 && digits[0] == '0') return std::nullopt;
@@ -53,7 +53,7 @@ Object* FieldWiring::FindFirst(std::string_view name, Accepts accepts) const {
         found = &object;
         return true;
     };
-    VisitDescendants(owner_, visit);
+    (void)VisitDescendants(owner_, visit);
     return found;
 }
 
@@ -64,7 +64,7 @@ std::map<size_t, Object*> FieldWiring::FindNumbered(std::string_view name, Accep
         if (index && accepts(object)) found.emplace(*index, &object);
         return false;
     };
-    VisitDescendants(owner_, visit);
+    (void)VisitDescendants(owner_, visit);
     return found;
 }
 

@@ -51,7 +51,7 @@ private:
     using Accepts = bool (*)(const Object&);
 
     template <class T>
-    static bool Carries(const Object& object) {
+    [[nodiscard]] static bool Carries(const Object& object) {
         if constexpr (std::is_same_v<T, Object>) {
             (void)object;
             return true;
@@ -81,7 +81,7 @@ private:
         }
     }
 
-    bool IsSet(std::string_view field) const;
+    [[nodiscard]] bool IsSet(std::string_view field) const;
     Object* FindFirst(std::string_view name, Accepts accepts) const;
     // The first accepted descendant in tree order for each index of "NameK".
     std::map<size_t, Object*> FindNumbered(std::string_view name, Accepts accepts) const;

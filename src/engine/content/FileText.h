@@ -5,6 +5,6 @@
 namespace engine {
 
 // The whole content of a regular file, or none when it is missing, not a file or unreadable.
-std::optional<std::string> ReadFileText(const std::string& file);
+[[nodiscard]] std::optional<std::string> ReadFileText(const std::string& file);
 
 }  // namespace engine

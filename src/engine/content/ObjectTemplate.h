@@ -53,6 +53,7 @@ struct ObjectTemplate {
 // instantiation.
 struct TreeTemplate {
     std::string file;  // "content/UI/MainUI.prefab", for messages
+    std::string path;  // the resource path it was loaded by ("UI/MainUI"); empty for a tree parsed elsewhere
     std::vector<ObjectTemplate> roots;
 };
 

@@ -11,8 +11,8 @@ namespace engine {
 // PNG and JPEG bytes to RGBA8 pixels (stb_image); none when the bytes are not a picture.
 class PictureDecoder {
 public:
-    static std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string path,
-                                         std::string* error = nullptr);
+    [[nodiscard]] static std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string path,
+                                                       std::string* error = nullptr);
 };
 
 }  // namespace engine

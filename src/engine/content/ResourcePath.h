@@ -7,7 +7,7 @@ namespace engine {
 // no "." or ".." segment, no empty segment, no backslash, no NUL and no drive colon.
 class ResourcePath {
 public:
-    static bool IsValid(std::string_view path);
+    [[nodiscard]] static bool IsValid(std::string_view path);
 };
 
 }  // namespace engine

@@ -35,13 +35,6 @@ Resources& Resources::Install(Engine& engine, std::filesystem::path root) {
     return resources;
 }
 
-Resources* Resources::Of(const Engine& engine) { return engine.GetSystem<Resources>(); }
-
-Resources* Resources::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? Of(*engine) : nullptr;
-}
-
 void Resources::SetRoot(std::filesystem::path root) {
     root_ = std::move(root);
     ClearCache();
@@ -119,13 +112,14 @@ PrefabRef Resources::ParseTree(const std::string& path, const std::string& file,
     const bool isPrefab = kind == TreeKind::Prefab;
     if (isPrefab) loading_.insert(path);
     TreeParser parser(file, [this](const std::string& nested, std::string& why) { return LoadNested(nested, why); });
-    PrefabRef tree;
+    std::shared_ptr<TreeTemplate> tree;
     try {
         tree = isPrefab ? parser.ParsePrefab(document) : parser.ParseScene(document);
     } catch (const std::exception& e) {
         Log::Error(file + ": " + e.what());
     }
     if (isPrefab) loading_.erase(path);
+    if (tree) tree->path = path;
     return tree;
 }
 

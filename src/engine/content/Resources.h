@@ -28,9 +28,6 @@ public:
 
     // Adds the resources to the engine as a system and makes them its scene source.
     static Resources& Install(Engine& engine, std::filesystem::path root = "content");
-    static Resources* Of(const Engine& engine);
-    // The resources of the current engine, or none.
-    static Resources* Current();
 
     const std::filesystem::path& root() const { return root_; }
     // Changes the content root and forgets every cached resource.
@@ -39,7 +36,7 @@ public:
 
     PrefabRef LoadPrefab(std::string_view path);  // PATH.prefab
     PrefabRef LoadSceneTree(std::string_view path);  // PATH.scene
-    std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
+    [[nodiscard]] std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
     PictureRef LoadPicture(std::string_view path);  // PATH.png, then PATH.jpg
     SoundRef LoadSound(std::string_view path);  // PATH.wav
     // PATH.ttf; a missing or broken font logs one error and stays none until the cache is cleared.
@@ -58,8 +55,8 @@ public:
     Object* Instantiate(const Object& original, Object* parent = nullptr);
 
     // SceneSource
-    bool HasScene(std::string_view name) const override;
-    bool BuildScene(Scene& scene, std::string_view name) override;
+    [[nodiscard]] bool HasScene(std::string_view name) const override;
+    [[nodiscard]] bool BuildScene(Scene& scene, std::string_view name) override;
 
     // The file a resource path and extension name, "content/UI/MainUI.prefab".
     std::string FileName(std::string_view path, std::string_view extension) const;
@@ -73,7 +70,7 @@ private:
     Object* BuildGuarded(Scene& scene, const TreeTemplate& tree, size_t rootIndex, Object* parent);
     static Object* Guarded(Scene& scene, Object* parent, const std::string& what,
                            const std::function<Object*()>& build);
-    bool CheckPath(std::string_view path, std::string_view kind) const;
+    [[nodiscard]] bool CheckPath(std::string_view path, std::string_view kind) const;
 
     Scene& scene_;
     std::filesystem::path root_;

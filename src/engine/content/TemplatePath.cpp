@@ -44,7 +44,7 @@ std::vector<Segment> Split(std::string_view path) {
 }
 
 // Whether children[j] is the s.index-th child named s.name.
-bool Matches(const std::vector<ObjectTemplate>& children, size_t j, const Segment& s) {
+[[nodiscard]] bool Matches(const std::vector<ObjectTemplate>& children, size_t j, const Segment& s) {
     if (children[j].name != s.name) return false;
     size_t before = 0;
     for (size_t i = 0; i < j; ++i) {
@@ -53,7 +53,8 @@ bool Matches(const std::vector<ObjectTemplate>& children, size_t j, const Segmen
     return before == s.index;
 }
 
-bool FindFrom(const ObjectTemplate& node, const std::vector<Segment>& segs, size_t i, std::vector<size_t>& out) {
+[[nodiscard]] bool FindFrom(const ObjectTemplate& node, const std::vector<Segment>& segs, size_t i,
+                            std::vector<size_t>& out) {
     if (i == segs.size()) return true;
     const Segment& s = segs[i];
     if (!s.anyDepth) {

@@ -12,7 +12,7 @@ namespace engine {
 // which stay valid while children are only added.
 class TemplatePath {
 public:
-    static std::optional<std::vector<size_t>> Find(const ObjectTemplate& root, std::string_view path);
+    [[nodiscard]] static std::optional<std::vector<size_t>> Find(const ObjectTemplate& root, std::string_view path);
     static ObjectTemplate& At(ObjectTemplate& root, const std::vector<size_t>& indices);
 };
 

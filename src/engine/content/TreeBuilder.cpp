@@ -59,7 +59,7 @@ void TreeBuilder::ReadFields(const PendingRead& read) {
         try {
             read.source->type->read(layer.fields, *read.component, ctx);
         } catch (const std::exception& e) {
-            ctx.Fail(e.what());
+            (void)ctx.Fail(e.what());
         }
         if (ctx.Failed()) Log::Error(layer.file + ": " + ctx.FirstError().Text());
     }

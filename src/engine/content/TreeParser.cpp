@@ -28,7 +28,7 @@ std::string EntryPath(const std::string& path, const std::string& key) {
 }
 
 // The members every object node may have; the others of an override entry name components.
-bool IsObjectMember(std::string_view key) {
+[[nodiscard]] bool IsObjectMember(std::string_view key) {
     return key == "name" || key == "active" || key == "transform" || key == "rect" || key == "components" ||
            key == "children";
 }
@@ -76,7 +76,7 @@ std::optional<T> TreeParser::ReadMember(const nlohmann::json& node, const char* 
     return value;
 }
 
-PrefabRef TreeParser::ParsePrefab(const nlohmann::json& document) {
+std::shared_ptr<TreeTemplate> TreeParser::ParsePrefab(const nlohmann::json& document) {
     if (!document.is_object()) {
         Report("", "expected an object tree");
         return nullptr;
@@ -89,7 +89,7 @@ PrefabRef TreeParser::ParsePrefab(const nlohmann::json& document) {
     return tree;
 }
 
-PrefabRef TreeParser::ParseScene(const nlohmann::json& document) {
+std::shared_ptr<TreeTemplate> TreeParser::ParseScene(const nlohmann::json& document) {
     const auto roots = document.is_object() ? document.find("roots") : document.end();
     if (!document.is_object() || roots == document.end() || !roots->is_array()) {
         Report("roots", "expected an array of object trees");

@@ -31,13 +31,14 @@ public:
                const ComponentRegistry& registry = ComponentRegistry::Instance());
 
     // A prefab file holds one object tree; a scene file {"roots": [tree, ...]}.
-    PrefabRef ParsePrefab(const nlohmann::json& document);
-    PrefabRef ParseScene(const nlohmann::json& document);
+    std::shared_ptr<TreeTemplate> ParsePrefab(const nlohmann::json& document);
+    std::shared_ptr<TreeTemplate> ParseScene(const nlohmann::json& document);
 
 private:
     // `depth` counts the levels between the node and the root its object references are relative to.
-    std::optional<ObjectTemplate> ParseObject(const nlohmann::json& node, const std::string& path, size_t depth);
-    std::optional<ObjectTemplate> ParseInstance(const nlohmann::json& node, const std::string& path);
+    [[nodiscard]] std::optional<ObjectTemplate> ParseObject(const nlohmann::json& node, const std::string& path,
+                                                            size_t depth);
+    [[nodiscard]] std::optional<ObjectTemplate> ParseInstance(const nlohmann::json& node, const std::string& path);
     void ApplyMembers(const nlohmann::json& node, const std::string& path, size_t depth, ObjectTemplate& target);
     void ApplySet(const nlohmann::json& set, const std::string& path, const std::string& prefabPath,
                   ObjectTemplate& root);
@@ -53,7 +54,7 @@ private:
                      bool declaration) const;
     void CheckMembers(const nlohmann::json& node, const std::string& path, bool instance) const;
     template <class T>
-    std::optional<T> ReadMember(const nlohmann::json& node, const char* key, const std::string& path);
+    [[nodiscard]] std::optional<T> ReadMember(const nlohmann::json& node, const char* key, const std::string& path);
     void Report(const std::string& member, const std::string& message) const;
 
     std::string file_;

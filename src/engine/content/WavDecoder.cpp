@@ -15,7 +15,7 @@ uint32_t U32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
            (static_cast<uint32_t>(p[3]) << 24);
 }
-bool Tag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+[[nodiscard]] bool Tag(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
 struct Format {
     uint16_t tag = 0;
@@ -25,7 +25,7 @@ struct Format {
     bool seen = false;
 };
 
-bool ReadFormat(const uint8_t* body, uint32_t size, Format& format) {
+[[nodiscard]] bool ReadFormat(const uint8_t* body, uint32_t size, Format& format) {
     if (size < 16) return false;
     format.tag = U16(body);
     format.channels = U16(body + 2);
@@ -37,7 +37,7 @@ bool ReadFormat(const uint8_t* body, uint32_t size, Format& format) {
     return true;
 }
 
-std::optional<SoundClip> Fail(std::string* error, const char* message) {
+[[nodiscard]] std::optional<SoundClip> Fail(std::string* error, const char* message) {
     if (error) *error = message;
     return std::nullopt;
 }

@@ -11,8 +11,8 @@ namespace engine {
 // RIFF/WAVE files with 16-bit PCM samples (plain or extensible format); none for anything else.
 class WavDecoder {
 public:
-    static std::optional<SoundClip> Decode(std::span<const uint8_t> bytes, std::string path,
-                                           std::string* error = nullptr);
+    [[nodiscard]] static std::optional<SoundClip> Decode(std::span<const uint8_t> bytes, std::string path,
+                                                         std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 class AsyncOperation {
 public:
     virtual ~AsyncOperation() = default;
-    virtual bool IsDone() const = 0;
+    [[nodiscard]] virtual bool IsDone() const = 0;
     virtual void Cancel() = 0;
 };
 

@@ -15,8 +15,7 @@ int NextChannel() {
 AudioSource::AudioSource() : channel_(NextChannel()) {}
 
 AudioOutput* AudioSource::Output() {
-    Engine* engine = Engine::Current();
-    Platform* platform = engine ? engine->GetSystem<Platform>() : nullptr;
+    Platform* platform = Current<Platform>();
     return platform ? &platform->audio() : nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
     void Play();
     void Stop();
     void PlayOneShot(const SoundRef& sound, float volumeScale);
-    bool mute() const { return mute_; }
+    [[nodiscard]] bool mute() const { return mute_; }
     void SetMute(bool mute);
     int channel() const { return channel_; }
 

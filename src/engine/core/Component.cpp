@@ -18,7 +18,8 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::StartRoutine(Routine routine) {
     if (!live_ || !object_) return;  // the routine is destroyed with its handle
-    object_->scene().routines().Start(*this, std::move(routine));
+    // False when it finished in its first step, which is fine here.
+    (void)object_->scene().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopAllRoutines() {

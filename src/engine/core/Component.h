@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -22,6 +25,10 @@ class Transform;
 // OnDisable -> OnDestroy.
 class Component {
 public:
+    // The per-frame calls a component type overrides. The scene calls only those: a level holds
+    // hundreds of renderers and colliders that have none.
+    enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kGui = 8, kAllPhases = 15 };
+
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -33,11 +40,11 @@ public:
     Transform& transform() const;
     Scene& scene() const;
 
-    bool enabled() const { return enabled_; }
+    [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not destroyed.
-    bool isActiveAndEnabled() const { return live_; }
-    bool destroyed() const { return destroyed_; }
+    [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+    [[nodiscard]] bool destroyed() const { return destroyed_; }
 
     Handle<Component> handle() const { return Handle<Component>::FromAnchor(anchor_, const_cast<Component*>(this)); }
     template <typename T>
@@ -50,6 +57,36 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
     size_t routineCount() const { return routineCount_; }
+
+    // A new T that knows which per-frame calls its type overrides. A component made any other way gets
+    // every call, which is always correct.
+    template <class T, class... Args>
+    static std::unique_ptr<T> Make(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->phases_ = PhasesOf<T>();
+        return component;
+    }
+    // The per-frame calls T overrides, itself or through a base between it and Component. An
+    // override cannot be named from here unless it is public, so "not overridden" is: the name is
+    // reachable and is still Component's own.
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        uint8_t phases = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) {
+            phases |= kFixedUpdate;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) {
+            phases |= kUpdate;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) {
+            phases |= kLateUpdate;
+        }
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>; }) {
+            phases |= kGui;
+        }
+        return phases;
+    }
+    bool HasPhase(Phase phase) const { return (phases_ & phase) != 0; }
 
     // Called on a fresh copy of a live component (same type, declared fields already copied) to take
     // over what code added to the original that content cannot say, such as click handlers.
@@ -86,6 +123,7 @@ private:
     bool startQueued_ = false;
     size_t activeSlot_ = 0;
     size_t routineCount_ = 0;
+    uint8_t phases_ = kAllPhases;
 };
 
 }  // namespace engine

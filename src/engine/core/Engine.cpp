@@ -33,6 +33,16 @@ float Time::deltaTime() { return Engine::Current() ? Engine::Current()->time().d
 float Time::fixedDeltaTime() { return Engine::Current() ? Engine::Current()->time().fixedDeltaTime : 0.02f; }
 long long Time::frameCount() { return Engine::Current() ? Engine::Current()->time().frameCount : 0; }
 
+void Engine::SetSystemKey(const void* key, FrameSystem* system) {
+    for (SystemKey& entry : systemsByType_) {
+        if (entry.key == key) {
+            entry.system = system;
+            return;
+        }
+    }
+    systemsByType_.push_back({key, system});
+}
+
 void Engine::FixedSteps(double frameSeconds) {
     fixedAccumulator_ += frameSeconds;
     const float frameDelta = time_.deltaTime;

@@ -1,8 +1,6 @@
 #pragma once
 #include <memory>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,7 +35,7 @@ public:
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        systemsByType_[std::type_index(typeid(T))] = system.get();
+        SetSystemKey(KeyOf<T>(), system.get());
         systems_.push_back(std::move(system));
         return ref;
     }
@@ -47,32 +45,59 @@ public:
     T& AddSystemAs(std::unique_ptr<T> system) {
         static_assert(std::is_base_of_v<Interface, T> && std::is_base_of_v<FrameSystem, Interface>);
         T& ref = *system;
-        systemsByType_[std::type_index(typeid(T))] = system.get();
-        systemsByType_[std::type_index(typeid(Interface))] = static_cast<Interface*>(system.get());
+        SetSystemKey(KeyOf<T>(), system.get());
+        SetSystemKey(KeyOf<Interface>(), static_cast<Interface*>(system.get()));
         systems_.push_back(std::move(system));
         return ref;
     }
+    // Called many times a frame (the main camera, the physics, the resources): a short list walked by
+    // a per-type address, no hashing of type names.
     template <typename T>
     T* GetSystem() const {
-        auto it = systemsByType_.find(std::type_index(typeid(T)));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        const void* key = KeyOf<T>();
+        for (const SystemKey& entry : systemsByType_) {
+            if (entry.key == key) return static_cast<T*>(entry.system);
+        }
+        return nullptr;
     }
 
     // Runs one frame of frameSeconds of game time.
     void RunFrame(double frameSeconds);
-    bool inFrame() const { return inFrame_; }
+    [[nodiscard]] bool inFrame() const { return inFrame_; }
 
 private:
+    // One address per type for the whole program: a system's key.
+    template <typename T>
+    struct TypeTag {
+        static constexpr char tag = 0;
+    };
+    template <typename T>
+    static const void* KeyOf() {
+        return &TypeTag<T>::tag;
+    }
+    struct SystemKey {
+        const void* key;
+        FrameSystem* system;
+    };
+    // Adding a system of a type that has one replaces it in the lookup.
+    void SetSystemKey(const void* key, FrameSystem* system);
     void FixedSteps(double frameSeconds);
 
     TimeState time_;
     Random random_;
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
-    std::unordered_map<std::type_index, FrameSystem*> systemsByType_;
+    std::vector<SystemKey> systemsByType_;
     double fixedAccumulator_ = 0.0;
     bool inFrame_ = false;
     Engine* previous_ = nullptr;
 };
+
+// The system T of the current engine; none without a current engine or without that system.
+template <class T>
+T* Current() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->GetSystem<T>() : nullptr;
+}
 
 }  // namespace engine

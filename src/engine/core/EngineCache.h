@@ -13,13 +13,16 @@ namespace engine {
 // the engine whose content they came from, so a second engine in the same process reads its own.
 class EngineCache : public FrameSystem {
 public:
-    // The cache of `engine`, added to it on first use; none without an engine.
-    static EngineCache* Of(Engine* engine) {
-        if (engine == nullptr) return nullptr;
-        if (EngineCache* cache = engine->GetSystem<EngineCache>()) return cache;
-        return &engine->AddSystem<EngineCache>();
+    // The cache of `engine`, added to it on first use.
+    static EngineCache& GetOrAdd(Engine& engine) {
+        if (EngineCache* cache = engine.GetSystem<EngineCache>()) return *cache;
+        return engine.AddSystem<EngineCache>();
     }
-    static EngineCache* Current() { return Of(Engine::Current()); }
+    // The cache of the current engine, added on first use; none without an engine.
+    static EngineCache* GetOrAddCurrent() {
+        Engine* engine = Engine::Current();
+        return engine ? &GetOrAdd(*engine) : nullptr;
+    }
 
     // The kept T, none before Keep.
     template <class T>

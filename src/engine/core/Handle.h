@@ -32,7 +32,7 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Handle& other) const { return get() == other.get(); }
+    [[nodiscard]] bool operator==(const Handle& other) const { return get() == other.get(); }
     void reset() {
         anchor_.reset();
         target_ = nullptr;

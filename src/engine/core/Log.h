@@ -31,11 +31,11 @@ public:
     static constexpr size_t kTailBytes = 4u << 20;
     // The tail, oldest first; the newest line is always kept, however long.
     static const std::deque<Line>& Lines();
-    static bool Contains(std::string_view fragment);
+    [[nodiscard]] static bool Contains(std::string_view fragment);
     static void ClearMemory();
 
     // Opens (appends to) a log file; an empty path closes it.
-    static bool SetFile(const std::filesystem::path& path);
+    [[nodiscard]] static bool SetFile(const std::filesystem::path& path);
     // Lines below this level are kept in the tail but not printed to stderr.
     static void SetConsoleLevel(LogLevel level);
 

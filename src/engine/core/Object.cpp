@@ -120,6 +120,8 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
                                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
+    // The world transform changed with the parent even when the local one stays.
+    transform_.Touch();
     RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

@@ -46,21 +46,21 @@ public:
     std::string path() const;
 
     // Activation
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+    [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Survives loading another scene (roots only; a child survives with its root).
     void MarkSurviveSceneLoad() { surviveSceneLoad_ = true; }
-    bool survivesSceneLoad() const { return surviveSceneLoad_; }
-    bool destroyed() const { return destroyed_; }
-    bool pendingDestroy() const { return pendingDestroy_; }
+    [[nodiscard]] bool survivesSceneLoad() const { return surviveSceneLoad_; }
+    [[nodiscard]] bool destroyed() const { return destroyed_; }
+    [[nodiscard]] bool pendingDestroy() const { return pendingDestroy_; }
 
     // Components
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = Component::Make<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
         return raw;

@@ -54,7 +54,7 @@ std::vector<Object*> Children(const Object& o) {
 }
 
 // Whether level[j] is the one named by segment s (the s.index-th of its name in this level).
-bool Matches(const std::vector<Object*>& level, size_t j, const Segment& s) {
+[[nodiscard]] bool Matches(const std::vector<Object*>& level, size_t j, const Segment& s) {
     if (level[j]->destroyed() || level[j]->name() != s.name) return false;
     size_t before = 0;
     for (size_t i = 0; i < j; ++i) {

@@ -30,16 +30,16 @@ public:
 class DeviceServices {
 public:
     virtual ~DeviceServices() = default;
-    virtual bool IsNetworkReachable() = 0;
+    [[nodiscard]] virtual bool IsNetworkReachable() = 0;
     // Milliseconds since 1970-01-01 UTC, including any offset a test or script applied.
     virtual int64_t WallClockMillis() = 0;
     // Standard (no daylight saving) offset of the device's time zone from UTC, in minutes.
     virtual int StandardOffsetMinutes() = 0;
     // Region of the user's locale ("US"), none when unknown.
-    virtual std::optional<std::string> Region() = 0;
+    [[nodiscard]] virtual std::optional<std::string> Region() = 0;
     virtual void Vibrate(int64_t milliseconds) = 0;
     // The advertising identifier of the device's ad platform; none where there is no such service.
-    virtual std::optional<std::string> AdvertisingId() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<std::string> AdvertisingId() { return std::nullopt; }
 };
 
 // Sound output. Each audio source plays on its own channel; a negative channel is a one-shot that
@@ -61,7 +61,7 @@ public:
     virtual Browser& browser() = 0;
     virtual DeviceServices& device() = 0;
     virtual AudioOutput& audio() = 0;
-    virtual bool headless() const = 0;
+    [[nodiscard]] virtual bool headless() const = 0;
 
     PlatformKind kind() const { return kind_; }
     void SetKind(PlatformKind kind) { kind_ = kind; }

@@ -50,14 +50,14 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { reset(); }
 
-    bool valid() const { return static_cast<bool>(handle_); }
+    [[nodiscard]] bool valid() const { return static_cast<bool>(handle_); }
     Handle release() { return std::exchange(handle_, {}); }
 
     // Awaiting a child routine: the scheduler runs it to its end before the parent goes on.
     struct ChildAwaiter {
         Handle child;
-        bool await_ready() const noexcept { return !child; }
-        bool await_suspend(std::coroutine_handle<> parent);
+        [[nodiscard]] bool await_ready() const noexcept { return !child; }
+        [[nodiscard]] bool await_suspend(std::coroutine_handle<> parent);
         void await_resume() const noexcept {}
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{release()}; }
@@ -76,14 +76,14 @@ private:
 // full-expression as a co_await. So the awaitables below are trivially destructible: whatever they
 // own (a condition, an operation) moves into the running routine's wait record when they are made.
 struct NextFrame {
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const;
     void await_resume() const noexcept {}
 };
 
 struct WaitSeconds {
     double seconds;
-    bool await_ready() const noexcept { return false; }
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const;
     void await_resume() const noexcept {}
 };
@@ -100,7 +100,7 @@ struct WaitUntil {
             slot_ = w;
         }
     }
-    bool await_ready() const { return !slot_ || !slot_->condition || slot_->condition(); }
+    [[nodiscard]] bool await_ready() const { return !slot_ || !slot_->condition || slot_->condition(); }
     void await_suspend(std::coroutine_handle<>) const;
     void await_resume() const noexcept {}
 
@@ -113,7 +113,7 @@ struct WaitFor {
     explicit WaitFor(const std::shared_ptr<T>& operation) : operation_(operation.get()) {
         if (RoutineWait* w = detail::WaitSlot()) w->operation = operation;
     }
-    bool await_ready() const { return !operation_ || operation_->IsDone(); }
+    [[nodiscard]] bool await_ready() const { return !operation_ || operation_->IsDone(); }
     void await_suspend(std::coroutine_handle<>) const;
     void await_resume() const noexcept {}
 

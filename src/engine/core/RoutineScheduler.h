@@ -19,7 +19,7 @@ public:
     ~RoutineScheduler();
 
     // Runs the routine at once up to its first suspension. Returns false if it already ended.
-    bool Start(Component& owner, Routine routine);
+    [[nodiscard]] bool Start(Component& owner, Routine routine);
     void StopAll(const Component& owner);
     // The frame number and game time of the frame being run; set before its fixed steps.
     void SetClock(long long frame, double time);
@@ -41,7 +41,7 @@ private:
         bool running = false;
         bool cancelled = false;
     };
-    bool Ready(const Entry& e, long long frame, double time) const;
+    [[nodiscard]] bool Ready(const Entry& e, long long frame, double time) const;
     void Step(Entry& e);
     static void DestroyFrames(Entry& e);
 

@@ -130,27 +130,27 @@ void Scene::RunPendingStarts() {
 }
 
 template <typename Fn>
-void Scene::ForEachLive(Fn&& fn, const char* phase) {
+void Scene::ForEachLive(Fn&& fn, const char* phase, Component::Phase bit) {
     // Components that become live during the pass wait for the next one.
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (!c || !c->started_) continue;
+        if (!c || !c->started_ || !(c->phases_ & bit)) continue;
         Guarded(*c, phase, [&] { fn(*c); });
     }
 }
 
 void Scene::FixedUpdate() {
-    ForEachLive([](Component& c) { ComponentCalls::FixedUpdate(c); }, "FixedUpdate");
+    ForEachLive([](Component& c) { ComponentCalls::FixedUpdate(c); }, "FixedUpdate", Component::kFixedUpdate);
 }
 void Scene::Update() {
-    ForEachLive([](Component& c) { ComponentCalls::Update(c); }, "Update");
+    ForEachLive([](Component& c) { ComponentCalls::Update(c); }, "Update", Component::kUpdate);
 }
 void Scene::LateUpdate() {
-    ForEachLive([](Component& c) { ComponentCalls::LateUpdate(c); }, "LateUpdate");
+    ForEachLive([](Component& c) { ComponentCalls::LateUpdate(c); }, "LateUpdate", Component::kLateUpdate);
 }
 void Scene::DrawGUI() {
-    ForEachLive([](Component& c) { ComponentCalls::OnGUI(c); }, "OnGUI");
+    ForEachLive([](Component& c) { ComponentCalls::OnGUI(c); }, "OnGUI", Component::kGui);
 }
 
 void Scene::Destroy(Object* object) {

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -16,8 +18,8 @@ class Component;
 class SceneSource {
 public:
     virtual ~SceneSource() = default;
-    virtual bool HasScene(std::string_view name) const = 0;
-    virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
+    [[nodiscard]] virtual bool HasScene(std::string_view name) const = 0;
+    [[nodiscard]] virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
 };
 
 // Owns every object. Drives the lifecycle callbacks, keeps the list of live components in the
@@ -45,7 +47,7 @@ public:
     // Loads a scene by name: every root not marked to survive is destroyed, then the scene's
     // objects are created. An unknown name changes nothing and returns false.
     void SetSceneSource(SceneSource* source) { source_ = source; }
-    bool LoadScene(std::string_view name);
+    [[nodiscard]] bool LoadScene(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
 
     // Runs Awake and then OnEnable for every component of a freshly built tree that has not
@@ -53,6 +55,10 @@ public:
     void AwakeTree(Object& root);
 
     RoutineScheduler& routines() { return routines_; }
+
+    // Counts transform changes: each change takes the next stamp (Transform::changeStamp).
+    uint64_t NextTransformStamp() { return ++transformClock_; }
+    uint64_t transformClock() const { return transformClock_; }
 
     // Frame phases, called by the engine loop in this order.
     void RunPendingStarts();
@@ -75,7 +81,7 @@ private:
     void CollectGarbage();
     std::unique_ptr<Object> Detach(Object& object);
     template <typename Fn>
-    void ForEachLive(Fn&& fn, const char* phase);
+    void ForEachLive(Fn&& fn, const char* phase, Component::Phase bit);
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> live_;
@@ -89,6 +95,7 @@ private:
     SceneSource* source_ = nullptr;
     std::string sceneName_;
     bool tearingDown_ = false;
+    uint64_t transformClock_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -45,13 +46,25 @@ glm::vec3 Transform::ToEulerDegrees(const glm::quat& qIn) {
     return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
 }
 
+void Transform::Touch() { changed_ = owner_.scene().NextTransformStamp(); }
+
+bool Transform::ChangedSince(uint64_t stamp) const {
+    for (const Object* o = &owner_; o; o = o->parent()) {
+        if (o->transform().changed_ > stamp) return true;
+    }
+    return false;
+}
+
 const Transform* Transform::parentTransform() const {
     Object* p = owner_.parent();
     return p ? &p->transform() : nullptr;
 }
 
 glm::vec3 Transform::localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEulerDegrees(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = FromEulerDegrees(degrees);
+    Touch();
+}
 glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEulerDegrees(degrees)); }
 
@@ -75,6 +88,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* p = parentTransform();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 glm::quat Transform::rotation() const {
@@ -85,6 +99,7 @@ glm::quat Transform::rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* p = parentTransform();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    Touch();
 }
 
 glm::vec3 Transform::lossyScale() const {

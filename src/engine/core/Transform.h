@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,6 +9,8 @@ namespace engine {
 class Object;
 
 // Position, rotation and scale of an object relative to its parent, with world-space accessors.
+// Every change takes a stamp from its scene's clock, so a system that keeps something worked out
+// from world transforms (the physics' world boxes) can tell whether it still holds.
 class Transform {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -14,9 +18,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
 
     // Euler angles in degrees, applied Z, then X, then Y (the convention of the game's content).
     glm::vec3 localEulerAngles() const;
@@ -39,7 +52,17 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
-    void Translate(const glm::vec3& delta) { localPosition_ += delta; }
+    void Translate(const glm::vec3& delta) {
+        localPosition_ += delta;
+        Touch();
+    }
+
+    // The scene clock's stamp of this transform's last change (0: none yet).
+    uint64_t changeStamp() const { return changed_; }
+    // This transform or one above it changed after the scene clock read `stamp`.
+    bool ChangedSince(uint64_t stamp) const;
+    // Marks a change of the world transform that no setter made (a new parent).
+    void Touch();
 
     Object& object() const { return owner_; }
 
@@ -53,6 +76,7 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    uint64_t changed_ = 0;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ concept HasCodec = requires(const nlohmann::json& in, T& out, const T& value, Re
 
 template <>
 struct Codec<bool> {
-    static bool Read(const nlohmann::json& in, bool& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, bool& out, ReadContext& ctx) {
         if (in.is_boolean()) {
             out = in.get<bool>();
             return true;
@@ -50,7 +50,7 @@ struct Codec<bool> {
 namespace detail {
 
 template <class I>
-bool ReadInteger(const nlohmann::json& in, I& out, ReadContext& ctx) {
+[[nodiscard]] bool ReadInteger(const nlohmann::json& in, I& out, ReadContext& ctx) {
     using Limits = std::numeric_limits<I>;
     if (in.is_number_unsigned()) {
         const auto value = in.get<std::uint64_t>();
@@ -85,7 +85,7 @@ bool ReadInteger(const nlohmann::json& in, I& out, ReadContext& ctx) {
 // True when the value converts to a finite F (the shortest text of the largest float reads as a
 // double slightly above it, and must still fit).
 template <class F>
-bool FitsFloating(double value) {
+[[nodiscard]] bool FitsFloating(double value) {
     if (!std::isfinite(value)) return false;
     if constexpr (std::is_same_v<F, float>) {
         const double halfTopStep =
@@ -96,7 +96,7 @@ bool FitsFloating(double value) {
 }
 
 template <class F>
-bool ReadFloating(const nlohmann::json& in, F& out, ReadContext& ctx) {
+[[nodiscard]] bool ReadFloating(const nlohmann::json& in, F& out, ReadContext& ctx) {
     if (in.is_number()) {
         const double value = in.get<double>();
         if (!FitsFloating<F>(value)) return ctx.Fail("number out of range");
@@ -124,7 +124,9 @@ concept Integer = std::integral<T> && !std::same_as<T, bool>;
 // Every integer width, range-checked; never from a boolean, and from a float token only when lenient.
 template <detail::Integer T>
 struct Codec<T> {
-    static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) { return detail::ReadInteger(in, out, ctx); }
+    [[nodiscard]] static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {
+        return detail::ReadInteger(in, out, ctx);
+    }
     static void Write(T value, Writer& out) { detail::WriteInteger(value, out); }
 };
 
@@ -133,7 +135,7 @@ template <class T>
 requires std::is_enum_v<T>
 struct Codec<T> {
     using Underlying = std::underlying_type_t<T>;
-    static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {
         auto value = static_cast<Underlying>(out);
         if (!detail::ReadInteger(in, value, ctx)) return false;
         out = static_cast<T>(value);
@@ -145,14 +147,16 @@ struct Codec<T> {
 // float and double take integers too.
 template <std::floating_point T>
 struct Codec<T> {
-    static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) { return detail::ReadFloating(in, out, ctx); }
+    [[nodiscard]] static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {
+        return detail::ReadFloating(in, out, ctx);
+    }
     static void Write(T value, Writer& out) { out.Number(value); }
 };
 
 // A text; null reads as the empty text (use std::optional<std::string> where none must stay none).
 template <>
 struct Codec<std::string> {
-    static bool Read(const nlohmann::json& in, std::string& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, std::string& out, ReadContext& ctx) {
         if (in.is_string()) {
             out = in.get_ref<const std::string&>();
             return true;
@@ -169,7 +173,7 @@ struct Codec<std::string> {
 // Null or a missing member is none; none is written as null.
 template <class X>
 struct Codec<std::optional<X>> {
-    static bool Read(const nlohmann::json& in, std::optional<X>& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, std::optional<X>& out, ReadContext& ctx) {
         if (in.is_null()) {
             out.reset();
             return true;
@@ -193,7 +197,7 @@ struct Codec<std::optional<X>> {
 // A JSON array replaces the whole list; null reads as the empty list.
 template <class X, class A>
 struct Codec<std::vector<X, A>> {
-    static bool Read(const nlohmann::json& in, std::vector<X, A>& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, std::vector<X, A>& out, ReadContext& ctx) {
         if (in.is_null()) {
             out.clear();
             return true;
@@ -224,7 +228,7 @@ struct Codec<std::vector<X, A>> {
 // A raw JSON value, kept as it came (objects are written with sorted keys).
 template <>
 struct Codec<nlohmann::json> {
-    static bool Read(const nlohmann::json& in, nlohmann::json& out, ReadContext&) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, nlohmann::json& out, ReadContext&) {
         out = in;
         return true;
     }
@@ -236,7 +240,7 @@ struct Codec<nlohmann::json> {
 namespace detail {
 
 template <class T, class Owner, class Member>
-bool ReadMember(const nlohmann::json& in, T& out, const Field<Owner, Member>& field, ReadContext& ctx) {
+[[nodiscard]] bool ReadMember(const nlohmann::json& in, T& out, const Field<Owner, Member>& field, ReadContext& ctx) {
     const auto it = in.find(field.name);
     if (it == in.end()) return true;
     ReadContext::MemberScope scope(ctx, field.name);
@@ -267,7 +271,7 @@ void WriteMember(const T& value, const Field<Owner, Member>& field, Writer& out)
 // skipped, missing ones leave the field as it is; null leaves the whole record as it is.
 template <HasFields T>
 struct Codec<T> {
-    static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, T& out, ReadContext& ctx) {
         if (in.is_null()) return true;
         if (!in.is_object()) return ctx.Fail("expected an object");
         bool ok = true;

@@ -71,7 +71,7 @@ Decimal ToDecimal(double value, int significant) {
     return number;
 }
 
-bool NonFinite(double value, std::string& text) {
+[[nodiscard]] bool NonFinite(double value, std::string& text) {
     if (std::isnan(value)) {
         text = "NaN";
     } else if (std::isinf(value)) {

@@ -20,7 +20,7 @@ class ReadContext {
 public:
     explicit ReadContext(ReadMode mode, CodecHook* hook = nullptr) : mode_(mode), hook_(hook) {}
 
-    bool Strict() const { return mode_ == ReadMode::Strict; }
+    [[nodiscard]] bool Strict() const { return mode_ == ReadMode::Strict; }
     ReadMode Mode() const { return mode_; }
     CodecHook* Hook() const { return hook_; }
     template <class H>
@@ -30,8 +30,8 @@ public:
 
     // Records the message at the current path unless an error was recorded before; returns false so
     // that codecs can write `return ctx.Fail("...")`.
-    bool Fail(std::string_view message);
-    bool Failed() const { return failed_; }
+    [[nodiscard]] bool Fail(std::string_view message);
+    [[nodiscard]] bool Failed() const { return failed_; }
     const Error& FirstError() const { return error_; }
 
     // A path that comes before every member, such as "components[2]" for the content loader.

@@ -18,7 +18,7 @@
 namespace engine::json {
 
 // Parses a JSON document; on failure fills `error` (when given) with the parser's message.
-bool ParseDocument(std::string_view text, nlohmann::json& document, Error* error);
+[[nodiscard]] bool ParseDocument(std::string_view text, nlohmann::json& document, Error* error);
 
 namespace detail {
 
@@ -34,11 +34,11 @@ inline void CopyError(const ReadContext& ctx, Error* error) {
 // members skipped; any mismatch (wrong JSON type, null for a number or boolean, a fraction for an
 // integer, a number out of range) or a top level that is not an object gives none.
 template <HasFields T, std::same_as<nlohmann::json> Json>
-std::optional<T> ReadStrict(const Json& document, Error* error = nullptr) {
+[[nodiscard]] std::optional<T> ReadStrict(const Json& document, Error* error = nullptr) {
     try {
         ReadContext ctx(ReadMode::Strict);
         if (!document.is_object()) {
-            ctx.Fail("expected an object");
+            (void)ctx.Fail("expected an object");
             detail::CopyError(ctx, error);
             return std::nullopt;
         }
@@ -55,7 +55,7 @@ std::optional<T> ReadStrict(const Json& document, Error* error = nullptr) {
 }
 
 template <HasFields T>
-std::optional<T> ReadStrict(std::string_view text, Error* error = nullptr) {
+[[nodiscard]] std::optional<T> ReadStrict(std::string_view text, Error* error = nullptr) {
     nlohmann::json document;
     if (!ParseDocument(text, document, error)) return std::nullopt;
     return ReadStrict<T>(document, error);
@@ -66,11 +66,11 @@ std::optional<T> ReadStrict(std::string_view text, Error* error = nullptr) {
 // member path (the first one) and the reading goes on with the other members; false then, and the
 // members read so far keep their new values. The caller adds the file name to the message.
 template <class T, std::same_as<nlohmann::json> Json>
-bool ReadLenient(const Json& document, T& target, Error* error = nullptr, CodecHook* hook = nullptr) {
+[[nodiscard]] bool ReadLenient(const Json& document, T& target, Error* error = nullptr, CodecHook* hook = nullptr) {
     try {
         ReadContext ctx(ReadMode::Lenient, hook);
         if (HasFields<T> && !document.is_object()) {
-            ctx.Fail("expected an object");
+            (void)ctx.Fail("expected an object");
             detail::CopyError(ctx, error);
             return false;
         }
@@ -86,7 +86,7 @@ bool ReadLenient(const Json& document, T& target, Error* error = nullptr, CodecH
 }
 
 template <class T>
-bool ReadLenient(std::string_view text, T& target, Error* error = nullptr, CodecHook* hook = nullptr) {
+[[nodiscard]] bool ReadLenient(std::string_view text, T& target, Error* error = nullptr, CodecHook* hook = nullptr) {
     nlohmann::json document;
     if (!ParseDocument(text, document, error)) return false;
     return ReadLenient(document, target, error, hook);

@@ -23,7 +23,7 @@ void InitCurlOnce() {
     if (!initialised) Log::Error("HttpClient: libcurl failed to initialise");
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
+[[nodiscard]] std::optional<std::string> ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -31,13 +31,13 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return text.str();
 }
 
-bool IsHeaderName(const std::string& name) {
+[[nodiscard]] bool IsHeaderName(const std::string& name) {
     return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
         return c == ':' || c == ';' || c == '\r' || c == '\n' || c == ' ' || c == '\0';
     });
 }
 
-bool IsHeaderValue(const std::string& value) {
+[[nodiscard]] bool IsHeaderValue(const std::string& value) {
     return std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
 }
 

@@ -48,11 +48,11 @@ public:
     // Requests whose callback has not run yet (in transfer or finished since the last Poll).
     std::size_t InFlight() const { return active_.size() + finished_.size(); }
     // Polls, sleeping on the sockets in between, until nothing is in flight; false when the time ran out.
-    bool WaitAll(std::chrono::milliseconds timeout);
+    [[nodiscard]] bool WaitAll(std::chrono::milliseconds timeout);
 
     // Off: every request in flight and every new one fails at once as a network error.
     void SetOnline(bool online);
-    bool IsOnline() const { return online_; }
+    [[nodiscard]] bool IsOnline() const { return online_; }
 
     // Apply to requests started afterwards.
     void SetTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
@@ -66,13 +66,13 @@ private:
     friend class HttpRequest;
 
     std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request, const HttpHeaders& headers);
-    bool Configure(HttpRequest& request, const HttpHeaders& headers);
+    [[nodiscard]] bool Configure(HttpRequest& request, const HttpHeaders& headers);
     void Record(const HttpRequest& request);
     void FailAtOnce(const std::shared_ptr<HttpRequest>& request, std::string errorText);
     void Finish(CURL* easy, CURLcode result);
     void Abandon(HttpRequest& request);
     void LoadCertificates();
-    bool UseTrustStore(CURL* easy);
+    [[nodiscard]] bool UseTrustStore(CURL* easy);
 
     HttpClientSettings settings_;
     CURLM* multi_ = nullptr;

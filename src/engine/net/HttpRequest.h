@@ -28,13 +28,13 @@ public:
     HttpRequest& operator=(const HttpRequest&) = delete;
 
     // True once a reply or failure is in, or after Cancel().
-    bool IsDone() const override { return done_; }
+    [[nodiscard]] bool IsDone() const override { return done_; }
     // Stops the transfer and drops the callback; nothing of this request runs afterwards.
     void Cancel() override;
-    bool IsCancelled() const { return cancelled_; }
+    [[nodiscard]] bool IsCancelled() const { return cancelled_; }
 
     // No connection, name lookup or TLS failure, connection lost, time-out, network switched off.
-    bool IsNetworkError() const { return networkError_; }
+    [[nodiscard]] bool IsNetworkError() const { return networkError_; }
     // The HTTP status of the reply, 0 when none came.
     long Status() const { return status_; }
     const std::string& Body() const { return body_; }

@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-bool IsUnreserved(unsigned char c) {
+[[nodiscard]] bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
 }

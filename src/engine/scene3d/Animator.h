@@ -36,7 +36,7 @@ public:
 
     // Unknown names are ignored with a debug line.
     void SetTrigger(std::string_view name);
-    bool playing() const { return playing_ >= 0; }
+    [[nodiscard]] bool playing() const { return playing_ >= 0; }
 
 protected:
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/scene3d/PhysicsSystem.h"
 
@@ -13,7 +14,7 @@ OrientedBox BoxCollider::WorldBox() const {
 }
 
 void BoxCollider::OnEnable() {
-    if (PhysicsSystem* physics = PhysicsSystem::Find()) physics->Add(*this);
+    if (PhysicsSystem* physics = Current<PhysicsSystem>()) physics->Add(*this);
 }
 
 void BoxCollider::OnDisable() {

@@ -5,13 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/RenderWorld.h"
 
 namespace engine {
 
 Camera* Camera::Main() {
-    RenderWorld* world = RenderWorld::Find();
+    RenderWorld* world = Current<RenderWorld>();
     if (!world) return nullptr;
     for (Camera* c : world->cameras()) {
         if (c->isMain) return c;
@@ -35,7 +36,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 void Camera::OnEnable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Add(*this);
+    if (RenderWorld* world = Current<RenderWorld>()) world->Add(*this);
 }
 
 void Camera::OnDisable() {

@@ -9,6 +9,6 @@ namespace engine {
 enum class CameraClear : uint8_t { Skybox, SolidColor, Depth, Nothing };
 
 std::string_view ToString(CameraClear clear);
-std::optional<CameraClear> ParseCameraClear(std::string_view name);
+[[nodiscard]] std::optional<CameraClear> ParseCameraClear(std::string_view name);
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-bool IsMainTexture(const Material& material, std::string_view property) {
+[[nodiscard]] bool IsMainTexture(const Material& material, std::string_view property) {
     if (property == Material::kMainTexture) return true;
     Log::Debug("Material " + material.name + ": no texture property \"" + std::string(property) + "\"");
     return false;

@@ -38,8 +38,8 @@ struct Material {
     }
 
     // Texture properties by name ("_MainTex"); an unknown name changes nothing and returns false.
-    bool SetTextureOffset(std::string_view property, glm::vec2 offset);
-    bool SetTextureScale(std::string_view property, glm::vec2 scale);
+    [[nodiscard]] bool SetTextureOffset(std::string_view property, glm::vec2 offset);
+    [[nodiscard]] bool SetTextureScale(std::string_view property, glm::vec2 scale);
     glm::vec2 GetTextureOffset(std::string_view property) const;
 };
 

@@ -13,13 +13,8 @@
 
 namespace engine {
 
-MaterialLibrary* MaterialLibrary::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<MaterialLibrary>() : nullptr;
-}
-
 MaterialRef MaterialLibrary::Load(std::string_view path) {
-    Resources* resources = Resources::Current();
+    Resources* resources = Current<Resources>();
     if (!resources) {
         Log::Error("MaterialLibrary: no content loader for material \"" + std::string(path) + "\"");
         return nullptr;

@@ -16,9 +16,6 @@ class Resources;
 // several places means one material.
 class MaterialLibrary : public FrameSystem {
 public:
-    // The library of the current engine, or none.
-    static MaterialLibrary* Find();
-
     // The shared material at path; none with a log line when the path is refused, the file is
     // missing or it does not read. Pictures load through `resources`.
     MaterialRef Load(Resources& resources, std::string_view path);

@@ -13,7 +13,7 @@ enum class PrimitiveMesh : uint8_t { Box, Plane, Cylinder, Sphere, Quad, LowCyli
 inline constexpr size_t kPrimitiveMeshCount = 7;
 
 std::string_view ToString(PrimitiveMesh kind);
-std::optional<PrimitiveMesh> ParsePrimitiveMesh(std::string_view name);
+[[nodiscard]] std::optional<PrimitiveMesh> ParsePrimitiveMesh(std::string_view name);
 
 // Triangle mesh data, unit-sized and centred on the origin: Box 1 x 1 x 1; Plane 1 x 1 in x-z facing
 // +y; Quad 1 x 1 in x-y facing -z (towards a camera looking along +z); Cylinder along y, height 1,

@@ -1,8 +1,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/core/Object.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/scene3d/RenderWorld.h"
 
 namespace engine {
@@ -22,13 +21,17 @@ Material& MeshRenderer::material() {
 }
 
 glm::mat4 MeshRenderer::MeshToWorld() const {
-    const glm::mat4 world = transform().localToWorld();
-    if (center == glm::vec3(0.0f) && size == glm::vec3(1.0f)) return world;
-    return glm::scale(glm::translate(world, center), size);
+    glm::mat4 world = transform().localToWorld();
+    // translate(center) * scale(size), applied in object space
+    world[3] += world[0] * center.x + world[1] * center.y + world[2] * center.z;
+    world[0] *= size.x;
+    world[1] *= size.y;
+    world[2] *= size.z;
+    return world;
 }
 
 void MeshRenderer::OnEnable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Add(*this);
+    if (RenderWorld* world = Current<RenderWorld>()) world->Add(*this);
 }
 
 void MeshRenderer::OnDisable() {

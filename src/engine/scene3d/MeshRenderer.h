@@ -13,11 +13,11 @@ namespace engine {
 
 class RenderWorld;
 
-// Draws a primitive mesh with a material while live and visible. The material is either shared
+// Draws a primitive mesh with a material while live and visible. The unit mesh is sized by `size` and
+// moved by `center` in the object's space (as a box collider is), so an object can carry a road-long
+// mesh without scaling the children placed on it. The material is either shared
 // (a material resource several renderers use: sharedMaterial / SetSharedMaterial) or this
 // renderer's own copy, made on the first call of material(), so changing it leaves the others be.
-// The mesh sits in its object's space at center with size per axis (as a box collider does), so a
-// long road or a flat coin needs no scaled object whose children would be scaled too.
 class MeshRenderer : public Component {
 public:
     ENGINE_COMPONENT(MeshRenderer)
@@ -33,7 +33,7 @@ public:
                             json::Field("center", &MeshRenderer::center), json::Field("size", &MeshRenderer::size));
     }
 
-    // Mesh to world: the object's matrix with the mesh's center and size applied first.
+    // Mesh space to world space: the object's transform after the mesh's own placement.
     glm::mat4 MeshToWorld() const;
 
     // The material as set (possibly shared with other renderers); may be none.
@@ -42,7 +42,7 @@ public:
     void SetSharedMaterial(MaterialRef material);
     // This renderer's own material: a copy of the shared one (or a default one) on the first call.
     Material& material();
-    bool ownsMaterial() const { return ownsMaterial_; }
+    [[nodiscard]] bool ownsMaterial() const { return ownsMaterial_; }
 
 protected:
     void OnEnable() override;

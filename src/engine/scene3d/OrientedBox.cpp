@@ -13,7 +13,8 @@ float Radius(const OrientedBox& box, const glm::vec3& axis) {
 }
 
 // Tests the axis u x v. Almost parallel u and v (or a zero one, as in a flat box) give no axis.
-bool Separates(const OrientedBox& a, const OrientedBox& b, const glm::vec3& d, const glm::vec3& u, const glm::vec3& v) {
+[[nodiscard]] bool Separates(const OrientedBox& a, const OrientedBox& b, const glm::vec3& d, const glm::vec3& u,
+                             const glm::vec3& v) {
     const glm::vec3 axis = glm::cross(u, v);
     if (glm::dot(axis, axis) <= 1e-10f * glm::dot(u, u) * glm::dot(v, v)) return false;
     return std::fabs(glm::dot(d, axis)) > Radius(a, axis) + Radius(b, axis);

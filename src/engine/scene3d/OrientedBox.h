@@ -16,10 +16,10 @@ struct OrientedBox {
     glm::vec3 BoundsHalfSize() const;
 
     // Each edge runs along a world axis (to 1e-6 of its length): the bounds are the box itself.
-    bool AxisAligned() const;
+    [[nodiscard]] bool AxisAligned() const;
 
     // Separating-axis test; touching counts as overlapping.
-    bool Overlaps(const OrientedBox& other) const;
+    [[nodiscard]] bool Overlaps(const OrientedBox& other) const;
 };
 
 }  // namespace engine

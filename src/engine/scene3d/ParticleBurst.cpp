@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/RenderWorld.h"
@@ -34,7 +35,7 @@ void Perpendiculars(const glm::vec3& n, glm::vec3& u, glm::vec3& v) {
 }  // namespace
 
 void ParticleBurst::OnEnable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Add(*this);
+    if (RenderWorld* world = Current<RenderWorld>()) world->Add(*this);
     particles_.clear();
     if (delay > 0.0f) {
         wait_ = delay;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/scene3d/BoxCollider.h"
@@ -25,7 +24,7 @@ void CollectLive(Scene& scene, std::vector<T*>& out) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem(Scene& scene) {
+PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) {
     std::vector<Rigidbody*> bodies;
     CollectLive(scene, bodies);
     for (Rigidbody* b : bodies) AddBody(*b);
@@ -39,11 +38,6 @@ PhysicsSystem::~PhysicsSystem() {
         if (e.collider) e.collider->physics_ = nullptr;
     }
     for (Rigidbody* b : bodies_) b->physics_ = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<PhysicsSystem>() : nullptr;
 }
 
 void PhysicsSystem::Add(BoxCollider& collider) {
@@ -80,13 +74,14 @@ void PhysicsSystem::RemoveBody(Rigidbody& body) {
 
 void PhysicsSystem::Step() {
     DropDeadEntries();
+    const bool bodiesChanged = bodiesChanged_;
     if (bodiesChanged_) {
         bodyObjects_.clear();
         for (Rigidbody* b : bodies_) bodyObjects_.push_back(&b->gameObject());
         std::sort(bodyObjects_.begin(), bodyObjects_.end());
         bodiesChanged_ = false;
     }
-    RefreshEntries();
+    RefreshEntries(bodiesChanged);
     SortEntries();
     FindPairs();
     SendNewContacts();
@@ -107,11 +102,24 @@ const Object* PhysicsSystem::BodyOf(const Object& object) const {
     return nullptr;
 }
 
-void PhysicsSystem::RefreshEntries() {
+void PhysicsSystem::RefreshEntries(bool bodiesChanged) {
+    // Most colliders stand still (gates, pickups, markers): their boxes are kept while nothing above
+    // them moved.
+    const uint64_t now = scene_.transformClock();
     for (Entry& e : entries_) {
-        e.trigger = e.collider->isTrigger;
-        e.body = BodyOf(e.collider->gameObject());
-        e.box = e.collider->WorldBox();
+        const BoxCollider& c = *e.collider;
+        e.trigger = c.isTrigger;
+        const Object& object = c.gameObject();
+        if (e.known && !bodiesChanged && e.center == c.center && e.size == c.size &&
+            !object.transform().ChangedSince(e.refreshedAt)) {
+            continue;
+        }
+        e.known = true;
+        e.refreshedAt = now;
+        e.center = c.center;
+        e.size = c.size;
+        e.body = BodyOf(object);
+        e.box = c.WorldBox();
         e.axisAligned = e.box.AxisAligned();
         const glm::vec3 half = e.box.BoundsHalfSize();
         e.min = e.box.center - half;

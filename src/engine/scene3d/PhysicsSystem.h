@@ -24,9 +24,6 @@ public:
     explicit PhysicsSystem(Scene& scene);
     ~PhysicsSystem() override;
 
-    // The system of the current engine, or none.
-    static PhysicsSystem* Find();
-
     void OnFixedStep(Engine&) override { Step(); }
     // One contact pass; public so tests and tools can run it outside the frame loop.
     void Step();
@@ -42,6 +39,12 @@ private:
     struct Entry {
         BoxCollider* collider = nullptr;  // null once the collider left
         uint32_t id = 0;
+        // The box below is worked out again only when the collider's transforms, centre or size changed
+        // (or the bodies did) after the scene clock read `refreshedAt`.
+        bool known = false;
+        uint64_t refreshedAt = 0;
+        glm::vec3 center{0.0f};
+        glm::vec3 size{0.0f};
         bool trigger = false;
         bool axisAligned = false;
         const Object* body = nullptr;
@@ -61,12 +64,13 @@ private:
     void RemoveBody(Rigidbody& body);
 
     void DropDeadEntries();
-    void RefreshEntries();
+    void RefreshEntries(bool bodiesChanged);
     void SortEntries();
     void FindPairs();
     void SendNewContacts();
     const Object* BodyOf(const Object& object) const;
 
+    Scene& scene_;
     std::vector<Entry> entries_;
     size_t deadEntries_ = 0;
     size_t addedSinceSort_ = 0;

@@ -1,16 +1,12 @@
 #include "engine/scene3d/RenderSettings.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene3d/RenderWorld.h"
 
 namespace engine {
 
-RenderSettings* RenderSettings::Current() {
-    RenderWorld* world = RenderWorld::Find();
-    return world ? world->settings() : nullptr;
-}
-
 void RenderSettings::OnEnable() {
-    if (RenderWorld* world = RenderWorld::Find()) world->Add(*this);
+    if (RenderWorld* world = Current<RenderWorld>()) world->Add(*this);
 }
 
 void RenderSettings::OnDisable() {

@@ -45,9 +45,6 @@ public:
             json::Field("skyTopColor", &R::skyTopColor), json::Field("skyHorizonColor", &R::skyHorizonColor));
     }
 
-    // The first live settings of the current engine, or none.
-    static RenderSettings* Current();
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

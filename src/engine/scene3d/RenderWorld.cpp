@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/scene3d/Camera.h"
@@ -56,11 +55,6 @@ RenderWorld::~RenderWorld() {
     for (MeshRenderer* r : renderers_) r->world_ = nullptr;
     for (ParticleBurst* b : bursts_) b->world_ = nullptr;
     for (RenderSettings* s : settings_) s->world_ = nullptr;
-}
-
-RenderWorld* RenderWorld::Find() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<RenderWorld>() : nullptr;
 }
 
 void RenderWorld::Add(Camera& camera) { AddOrdered(cameras_, camera); }

@@ -21,9 +21,6 @@ public:
     explicit RenderWorld(Scene& scene);
     ~RenderWorld() override;
 
-    // The world of the current engine, or none.
-    static RenderWorld* Find();
-
     // Cameras and settings in the order they became live; renderers and bursts in no particular order.
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }

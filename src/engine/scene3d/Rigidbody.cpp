@@ -1,11 +1,12 @@
 #include "engine/scene3d/Rigidbody.h"
 
+#include "engine/core/Engine.h"
 #include "engine/scene3d/PhysicsSystem.h"
 
 namespace engine {
 
 void Rigidbody::OnEnable() {
-    if (PhysicsSystem* physics = PhysicsSystem::Find()) physics->AddBody(*this);
+    if (PhysicsSystem* physics = Current<PhysicsSystem>()) physics->AddBody(*this);
 }
 
 void Rigidbody::OnDisable() {

@@ -1,6 +1,7 @@
 #include "engine/scene3d/Scene3dCodecs.h"
 
 #include "engine/content/ContentHook.h"
+#include "engine/core/Engine.h"
 #include "engine/scene3d/MaterialLibrary.h"
 
 namespace engine::scene3d_codecs {
@@ -19,7 +20,7 @@ bool ReadMaterial(const nlohmann::json& in, MaterialRef& out, json::ReadContext&
     if (!in.is_string()) return ctx.Fail("expected a material path or object");
     const std::string& path = in.get_ref<const std::string&>();
     const ContentHook* hook = ctx.HookAs<ContentHook>();
-    MaterialLibrary* library = MaterialLibrary::Find();
+    MaterialLibrary* library = Current<MaterialLibrary>();
     if (!hook || !hook->resources() || !library) return ctx.Fail("materials load only through the content loader");
     MaterialRef material = library->Load(*hook->resources(), path);
     if (!material) return ctx.Fail("no material \"" + path + "\"");

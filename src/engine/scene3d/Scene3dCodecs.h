@@ -16,11 +16,11 @@
 // too), materials as a material resource path or an inline object.
 namespace engine::scene3d_codecs {
 
-bool ReadMaterial(const nlohmann::json& in, MaterialRef& out, json::ReadContext& ctx);
+[[nodiscard]] bool ReadMaterial(const nlohmann::json& in, MaterialRef& out, json::ReadContext& ctx);
 void WriteMaterial(const MaterialRef& value, json::Writer& out);
 
 template <class E, std::optional<E> (*Parse)(std::string_view), size_t Count>
-bool ReadNamedEnum(const nlohmann::json& in, E& out, json::ReadContext& ctx) {
+[[nodiscard]] bool ReadNamedEnum(const nlohmann::json& in, E& out, json::ReadContext& ctx) {
     if (in.is_string()) {
         const std::optional<E> value = Parse(in.get_ref<const std::string&>());
         if (!value) return ctx.Fail("unknown name \"" + in.get<std::string>() + "\"");
@@ -41,7 +41,7 @@ namespace engine::json {
 
 template <>
 struct Codec<PrimitiveMesh> {
-    static bool Read(const nlohmann::json& in, PrimitiveMesh& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, PrimitiveMesh& out, ReadContext& ctx) {
         return scene3d_codecs::ReadNamedEnum<PrimitiveMesh, ParsePrimitiveMesh, kPrimitiveMeshCount>(in, out, ctx);
     }
     static void Write(PrimitiveMesh value, Writer& out) { out.String(ToString(value)); }
@@ -49,7 +49,7 @@ struct Codec<PrimitiveMesh> {
 
 template <>
 struct Codec<CameraClear> {
-    static bool Read(const nlohmann::json& in, CameraClear& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, CameraClear& out, ReadContext& ctx) {
         return scene3d_codecs::ReadNamedEnum<CameraClear, ParseCameraClear, 4>(in, out, ctx);
     }
     static void Write(CameraClear value, Writer& out) { out.String(ToString(value)); }
@@ -57,7 +57,7 @@ struct Codec<CameraClear> {
 
 template <>
 struct Codec<MaterialRef> {
-    static bool Read(const nlohmann::json& in, MaterialRef& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, MaterialRef& out, ReadContext& ctx) {
         return scene3d_codecs::ReadMaterial(in, out, ctx);
     }
     static void Write(const MaterialRef& value, Writer& out) { scene3d_codecs::WriteMaterial(value, out); }

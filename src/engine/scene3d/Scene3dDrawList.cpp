@@ -59,6 +59,7 @@ Scene3dEnvironment Defaults() {
 }  // namespace
 
 bool Scene3dDrawList::Seen(const glm::mat4& meshToWorld) const {
+    if (frusta_.empty()) return true;  // no camera to cull against: nothing draws it anyway
     glm::vec3 center;
     float radius = 0.0f;
     ViewFrustum::UnitMeshBounds(meshToWorld, center, radius);

@@ -50,7 +50,8 @@ struct Scene3dEnvironment {
 // What the desktop renderer draws in a frame: the cameras in depth order and the live visible
 // renderers and particles that some camera may see, opaque ones first, then the transparent ones
 // (to be sorted by the renderer per camera). What lies wholly outside every camera's view is left
-// out: a level is long and most of it is behind or beyond the camera.
+// out: a level is long and most of it is behind or beyond the camera. Without a camera nothing is
+// left out.
 struct Scene3dDrawList {
     std::vector<DrawCamera> cameras;
     std::vector<DrawItem> items;

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-bool IsBase64Char(char c) {
+[[nodiscard]] bool IsBase64Char(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 

@@ -17,9 +17,9 @@ public:
     static std::string Base64Encode(std::span<const std::uint8_t> bytes);
     static std::string Base64Encode(std::string_view text);
     // Strict: length a multiple of 4, alphabet characters only, '=' only as the last one or two.
-    static std::optional<Bytes> Base64Decode(std::string_view text);
+    [[nodiscard]] static std::optional<Bytes> Base64Decode(std::string_view text);
     // None only when the system random source fails.
-    static std::optional<Bytes> RandomBytes(std::size_t count);
+    [[nodiscard]] static std::optional<Bytes> RandomBytes(std::size_t count);
 };
 
 }  // namespace engine

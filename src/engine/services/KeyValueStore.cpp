@@ -22,12 +22,12 @@ constexpr const char* kUpsert =
 constexpr const char* kDelete = "DELETE FROM kv WHERE key = ?1";
 
 // Result codes that say the file is no usable store, as opposed to one we merely cannot reach now.
-bool IsUnreadableStore(int code) {
+[[nodiscard]] bool IsUnreadableStore(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT;
 }
 
-bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+[[nodiscard]] bool BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
            SQLITE_OK;
 }
@@ -184,7 +184,11 @@ bool KeyValueStore::Flush() {
     }
     if (!WritePending() || !Execute("COMMIT")) {
         Log::Error(fmt::format("KeyValueStore: flush failed, writes kept in memory ({})", sqlite3_errmsg(db_)));
-        Execute("ROLLBACK");
+        // A failed statement may have ended the transaction already; one still open must end here, or
+        // every later flush fails to begin.
+        if (!sqlite3_get_autocommit(db_) && !Execute("ROLLBACK")) {
+            Log::Error(fmt::format("KeyValueStore: rollback failed ({})", sqlite3_errmsg(db_)));
+        }
         return false;
     }
     pending_.clear();

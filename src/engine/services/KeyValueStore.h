@@ -25,17 +25,17 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    std::optional<std::string> Get(std::string_view key) const;
+    [[nodiscard]] std::optional<std::string> Get(std::string_view key) const;
     // The value as last flushed to the file, ignoring held writes.
-    std::optional<std::string> GetFlushed(std::string_view key) const { return ReadCommitted(key); }
+    [[nodiscard]] std::optional<std::string> GetFlushed(std::string_view key) const { return ReadCommitted(key); }
     void Set(std::string_view key, std::string_view value);
     void Delete(std::string_view key);
     // True when every held write is committed (or none was held). On failure the writes stay held.
-    bool Flush();
+    [[nodiscard]] bool Flush();
 
-    bool HasUnflushedWrites() const { return pending_.empty() == false; }
+    [[nodiscard]] bool HasUnflushedWrites() const { return pending_.empty() == false; }
     // False when no database could be opened: writes are then kept for this run only.
-    bool IsPersistent() const { return db_ != nullptr; }
+    [[nodiscard]] bool IsPersistent() const { return db_ != nullptr; }
     // Where an unreadable file was moved at open, empty when none was.
     const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
 
@@ -49,12 +49,12 @@ private:
     KeyValueStore() = default;
     OpenResult OpenDatabase(const std::string& name);
     OpenResult Failure();
-    bool CheckIntegrity();
+    [[nodiscard]] bool CheckIntegrity();
     void CloseDatabase();
-    bool Execute(const char* sql);
-    bool Prepare();
-    std::optional<std::string> ReadCommitted(std::string_view key) const;
-    bool WritePending();
+    [[nodiscard]] bool Execute(const char* sql);
+    [[nodiscard]] bool Prepare();
+    [[nodiscard]] std::optional<std::string> ReadCommitted(std::string_view key) const;
+    [[nodiscard]] bool WritePending();
     void MoveAside(const std::filesystem::path& file, std::string_view reason);
 
     sqlite3* db_ = nullptr;

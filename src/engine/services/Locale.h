@@ -9,9 +9,9 @@ namespace engine {
 class Locale {
 public:
     // Region of the user's locale, upper case ("US" for "en_US.UTF-8"); none for "C", "POSIX" or no region.
-    static std::optional<std::string> Region();
+    [[nodiscard]] static std::optional<std::string> Region();
     // The region part of one locale name: language[_REGION][.codeset][@modifier].
-    static std::optional<std::string> RegionOf(std::string_view localeName);
+    [[nodiscard]] static std::optional<std::string> RegionOf(std::string_view localeName);
     // The locale name in force for character handling, empty when nothing is set.
     static std::string Name();
 };

@@ -22,7 +22,7 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool ParseHex(const std::string& text, unsigned long& value) {
+[[nodiscard]] bool ParseHex(const std::string& text, unsigned long& value) {
     try {
         std::size_t used = 0;
         value = std::stoul(text, &used, 16);
@@ -32,12 +32,12 @@ bool ParseHex(const std::string& text, unsigned long& value) {
     }
 }
 
-bool UsableInterface(const std::string& name, const std::set<std::string, std::less<>>& up) {
+[[nodiscard]] bool UsableInterface(const std::string& name, const std::set<std::string, std::less<>>& up) {
     return name != "lo" && up.contains(name);
 }
 
 // Iface Destination Gateway Flags RefCnt Use Metric Mask MTU Window IRTT, after a header line.
-bool HasIpv4Route(std::string_view table, const std::set<std::string, std::less<>>& up) {
+[[nodiscard]] bool HasIpv4Route(std::string_view table, const std::set<std::string, std::less<>>& up) {
     std::istringstream in{std::string(table)};
     std::string line;
     std::getline(in, line);
@@ -51,7 +51,7 @@ bool HasIpv4Route(std::string_view table, const std::set<std::string, std::less<
 }
 
 // dest plen src plen nexthop metric refcnt use flags device, no header.
-bool HasIpv6Route(std::string_view table, const std::set<std::string, std::less<>>& up) {
+[[nodiscard]] bool HasIpv6Route(std::string_view table, const std::set<std::string, std::less<>>& up) {
     std::istringstream in{std::string(table)};
     std::string line;
     while (std::getline(in, line)) {

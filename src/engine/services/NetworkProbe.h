@@ -9,12 +9,12 @@ namespace engine {
 class NetworkProbe {
 public:
     // Reads /proc/net/route, /proc/net/ipv6_route and the interface flags (getifaddrs).
-    static bool IsReachable();
+    [[nodiscard]] static bool IsReachable();
 
     // The decision on given tables (the /proc formats) and the names of interfaces that are up.
     // IPv6 link-local, multicast, local-address and reject routes do not count: every interface has them.
-    static bool HasRoute(std::string_view ipv4Routes, std::string_view ipv6Routes,
-                         const std::set<std::string, std::less<>>& upInterfaces);
+    [[nodiscard]] static bool HasRoute(std::string_view ipv4Routes, std::string_view ipv6Routes,
+                                       const std::set<std::string, std::less<>>& upInterfaces);
 
     static std::set<std::string, std::less<>> UpInterfaces();
 };

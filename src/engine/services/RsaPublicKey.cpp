@@ -34,7 +34,7 @@ struct ParamFree {
 using BnPtr = std::unique_ptr<BIGNUM, BnFree>;
 using CtxPtr = std::unique_ptr<EVP_PKEY_CTX, CtxFree>;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+[[nodiscard]] bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string WithoutSpace(std::string_view text) {
     std::string out;
@@ -45,7 +45,7 @@ std::string WithoutSpace(std::string_view text) {
 }
 
 // The text between <name ...> and </name>; none when the element is missing or appears twice.
-std::optional<std::string_view> ElementText(std::string_view xml, std::string_view name) {
+[[nodiscard]] std::optional<std::string_view> ElementText(std::string_view xml, std::string_view name) {
     const std::string open = fmt::format("<{}", name);
     const std::string close = fmt::format("</{}", name);
     std::optional<std::string_view> found;
@@ -85,7 +85,7 @@ std::string OpenSslError() {
     return text;
 }
 
-std::optional<RsaPublicKey> Refuse(std::string_view why) {
+[[nodiscard]] std::optional<RsaPublicKey> Refuse(std::string_view why) {
     Log::Error(fmt::format("RsaPublicKey: unreadable key ({})", why));
     return std::nullopt;
 }
@@ -106,7 +106,7 @@ EVP_PKEY* BuildKey(const BIGNUM* modulus, const BIGNUM* exponent) {
     return key;
 }
 
-bool PassesPublicCheck(EVP_PKEY* key) {
+[[nodiscard]] bool PassesPublicCheck(EVP_PKEY* key) {
     CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr));
     return ctx && EVP_PKEY_public_check(ctx.get()) == 1;
 }

@@ -16,11 +16,11 @@ class RsaPublicKey {
 public:
     // Either element order, white space anywhere between tags and inside the Base64 texts.
     // None, with an error log line, when the text is no usable RSA public key.
-    static std::optional<RsaPublicKey> FromXml(std::string_view xml);
+    [[nodiscard]] static std::optional<RsaPublicKey> FromXml(std::string_view xml);
 
     // PKCS #1 v1.5 padding; none when the input is longer than the key allows (size in bytes - 11).
-    std::optional<Bytes> EncryptPkcs1v15(std::span<const std::uint8_t> plaintext) const;
-    std::optional<Bytes> EncryptPkcs1v15(std::string_view plaintext) const;
+    [[nodiscard]] std::optional<Bytes> EncryptPkcs1v15(std::span<const std::uint8_t> plaintext) const;
+    [[nodiscard]] std::optional<Bytes> EncryptPkcs1v15(std::string_view plaintext) const;
 
     int Bits() const;
     EVP_PKEY* Native() const { return key_.get(); }

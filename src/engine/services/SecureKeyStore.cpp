@@ -42,7 +42,7 @@ private:
     int fd_;
 };
 
-bool ReadAll(int fd, std::uint8_t* out, std::size_t size) {
+[[nodiscard]] bool ReadAll(int fd, std::uint8_t* out, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, out + done, size - done);
@@ -53,7 +53,7 @@ bool ReadAll(int fd, std::uint8_t* out, std::size_t size) {
     return true;
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+[[nodiscard]] bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);

@@ -22,22 +22,22 @@ public:
     SecureKeyStore& operator=(const SecureKeyStore&) = delete;
 
     // kPrefix + Base64(nonce | cipher text | tag); none when no key is available.
-    std::optional<std::string> Protect(std::string_view plaintext);
+    [[nodiscard]] std::optional<std::string> Protect(std::string_view plaintext);
     // None for text without kPrefix, a damaged or foreign record, or when no key is available.
-    std::optional<std::string> Unprotect(std::string_view text);
+    [[nodiscard]] std::optional<std::string> Unprotect(std::string_view text);
 
     // Tells protected records from clear-text ones written by earlier builds.
-    static bool IsProtected(std::string_view text);
+    [[nodiscard]] static bool IsProtected(std::string_view text);
 
     // Loads or creates the key; false (logged once) when the key file is refused or cannot be made.
-    bool IsAvailable();
+    [[nodiscard]] bool IsAvailable();
 
 private:
     using Key = std::array<std::uint8_t, 32>;
     enum class State { Unloaded, Ready, Refused };
 
-    bool LoadExisting();
-    bool CreateNew();
+    [[nodiscard]] bool LoadExisting();
+    [[nodiscard]] bool CreateNew();
 
     std::filesystem::path keyFile_;
     State state_ = State::Unloaded;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/FrameSystem.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/SecureKeyStore.h"
 
@@ -17,9 +17,6 @@ public:
     KeyValueStore& store() { return *store_; }
     // None when no key store could be set up (then protected records count as unreadable).
     SecureKeyStore* keys() { return keys_.get(); }
-
-    static Storage* Of(const Engine* engine) { return engine ? engine->GetSystem<Storage>() : nullptr; }
-    static Storage* Current() { return Of(Engine::Current()); }
 
 private:
     std::unique_ptr<KeyValueStore> store_;

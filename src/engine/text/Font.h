@@ -42,9 +42,9 @@ public:
     const std::string& name() const { return name_; }
     // The TrueType file; empty for fixed metrics.
     std::span<const uint8_t> bytes() const { return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}; }
-    bool fixed() const { return bytes_.empty(); }
+    [[nodiscard]] bool fixed() const { return bytes_.empty(); }
 
-    bool HasGlyph(char32_t codepoint) const { return fixed() || glyphs_.contains(codepoint); }
+    [[nodiscard]] bool HasGlyph(char32_t codepoint) const { return fixed() || glyphs_.contains(codepoint); }
     // The code point that stands for codepoint on screen: itself when the font has it, else '?'.
     char32_t Shown(char32_t codepoint) const { return HasGlyph(codepoint) ? codepoint : U'?'; }
     // The metrics of Shown(codepoint).

@@ -14,7 +14,7 @@ public:
     // last key its wrap mode decides (hold, repeat, back and forth). A scale of 0 keeps curve time at 0.
     static TweenTiming TimeScale(float seconds) { return TweenTiming(false, seconds); }
 
-    bool ends() const { return ends_; }
+    [[nodiscard]] bool ends() const { return ends_; }
     float seconds() const { return seconds_; }
 
 private:
@@ -31,14 +31,14 @@ public:
         : track_(std::move(track)), curve_(std::move(curve)), timing_(timing) {}
 
     // Back to curve time 0, the start value written. False when the target is gone.
-    bool Begin();
+    [[nodiscard]] bool Begin();
     // Adds `seconds` of game time and writes the value at the new curve time. False when the target is
     // gone. A setter's error passes through.
-    bool Advance(float seconds);
+    [[nodiscard]] bool Advance(float seconds);
     // Writes the end value (as at the top of the range, whatever the curve says).
-    bool WriteEnd() const { return track_.Write(1.0f); }
+    [[nodiscard]] bool WriteEnd() const { return track_.Write(1.0f); }
     // A duration tween whose time is used up; never for a time-scale tween.
-    bool finished() const { return timing_.ends() && clock_.Reached(timing_.seconds()); }
+    [[nodiscard]] bool finished() const { return timing_.ends() && clock_.Reached(timing_.seconds()); }
     float curveTime() const;
 
     const TweenTrack& track() const { return track_; }

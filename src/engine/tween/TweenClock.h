@@ -13,7 +13,7 @@ public:
     void Rewind() { elapsed_ = 0.0; }
     double elapsed() const { return elapsed_; }
 
-    bool Reached(double duration) const { return elapsed_ >= duration - Tolerance(duration); }
+    [[nodiscard]] bool Reached(double duration) const { return elapsed_ >= duration - Tolerance(duration); }
     // elapsed / duration, exactly 1 once reached (and for a duration of 0 or less).
     double Fraction(double duration) const;
     // duration - elapsed, exactly 0 once reached.

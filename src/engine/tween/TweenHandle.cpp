@@ -35,7 +35,7 @@ struct PlayingScope {
 void EndAfterError(TweenRun& run, const char* what) {
     Log::Error(std::string("tween step failed: ") + what);
     try {
-        run.tween.WriteEnd();
+        (void)run.tween.WriteEnd();  // a target already gone has no end to show
     } catch (...) {
         Log::Error("tween: its end value could not be written either");
     }

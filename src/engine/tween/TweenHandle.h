@@ -14,7 +14,7 @@ struct TweenRun;
 class TweenHandle {
 public:
     TweenHandle() = default;
-    bool playing() const;
+    [[nodiscard]] bool playing() const;
     // Ends the tween where it is: nothing more is written and its completion never runs.
     void Stop();
 

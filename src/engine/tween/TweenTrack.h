@@ -37,8 +37,8 @@ public:
     static TweenTrack Value(float from, float to, std::function<void(float)> set);
 
     // Writes the blend at `factor`, limited to 0..1. False, writing nothing, once the target is gone.
-    bool Write(float factor) const;
-    bool targetAlive() const;
+    [[nodiscard]] bool Write(float factor) const;
+    [[nodiscard]] bool targetAlive() const;
     Kind kind() const { return kind_; }
 
 private:

@@ -4,9 +4,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextMesh3D.h"
 
@@ -19,6 +22,9 @@ struct CanvasLayers::Parts {
     RectTransform* rect = nullptr;
     LayoutGroup* layout = nullptr;
     TextMesh3D* textMesh = nullptr;
+    Component* backHandler = nullptr;
+    RectMask* mask = nullptr;
+    ContentSizeFitter* fitter = nullptr;
     Graphic* graphics[kMaxGraphics] = {};
     size_t graphicCount = 0;
 
@@ -37,6 +43,12 @@ struct CanvasLayers::Parts {
             if (!layout) layout = l;
         } else if (auto* t = dynamic_cast<TextMesh3D*>(&c)) {
             if (!textMesh) textMesh = t;
+        } else if (!backHandler && dynamic_cast<BackHandler*>(&c)) {
+            backHandler = &c;
+        } else if (auto* m = dynamic_cast<RectMask*>(&c)) {
+            if (!mask) mask = m;
+        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(&c)) {
+            if (!fitter) fitter = f;
         }
     }
 };
@@ -57,7 +69,8 @@ Graphic* CanvasLayers::Raycast(glm::vec2 canvasPoint) const {
         const std::vector<UiElement>& elements = layers_[order_[i]].elements;
         for (size_t j = elements.size(); j-- > 0;) {
             const UiElement& e = elements[j];
-            if (e.graphic->raycastTarget && e.canvasRect.Contains(canvasPoint)) return e.graphic;
+            if (!e.graphic->raycastTarget || !e.canvasRect.Contains(canvasPoint)) continue;
+            if (!e.clip || e.clip->Contains(canvasPoint)) return e.graphic;
         }
     }
     return nullptr;
@@ -69,7 +82,7 @@ void CanvasLayers::VisitOutside(Object& object) {
     if (parts.canvas) {
         // A switched-off canvas hides everything below it.
         if (parts.canvas->isActiveAndEnabled()) {
-            VisitElement(object, parts, ElementFrame::RootCanvas(), NewLayer(*parts.canvas));
+            VisitElement(object, parts, ElementFrame::RootCanvas(), NewLayer(*parts.canvas), std::nullopt);
         }
         return;
     }
@@ -77,26 +90,37 @@ void CanvasLayers::VisitOutside(Object& object) {
     for (size_t i = 0; i < object.childCount(); ++i) VisitOutside(*object.child(i));
 }
 
-void CanvasLayers::VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer) {
+void CanvasLayers::VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer,
+                               const std::optional<UiRect>& clip) {
     if (!object.activeInHierarchy()) return;
     const Parts parts(object);
     if (parts.canvas) {
         if (!parts.canvas->isActiveAndEnabled()) return;
         if (parts.canvas->overrideSorting) layer = NewLayer(*parts.canvas);
     }
+    if (parts.fitter && parts.fitter->isActiveAndEnabled()) parts.fitter->Fit(parentFrame.localRect.size());
     const glm::vec3 scale = object.transform().localScale();
-    VisitElement(object, parts, ElementFrame::Child(parentFrame, parts.rect, {scale.x, scale.y}), layer);
+    VisitElement(object, parts, ElementFrame::Child(parentFrame, parts.rect, {scale.x, scale.y}), layer, clip);
 }
 
-void CanvasLayers::VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer) {
+void CanvasLayers::VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer,
+                                std::optional<UiRect> clip) {
     if (parts.textMesh && parts.textMesh->isActiveAndEnabled()) textMeshes_.push_back(parts.textMesh);
     const UiRect rect = frame.canvasRect();
-    for (size_t i = 0; i < parts.graphicCount; ++i) {
+    if (parts.mask && parts.mask->isActiveAndEnabled()) clip = RectMask::Narrow(clip, rect);
+    // Culled by their rectangle: neither drawn nor hit. An element of some size culled takes its
+    // subtree along, which keeps a long list to the rows in view; a holder of no size is looked into.
+    const bool culled = clip && !rect.Overlaps(*clip);
+    if (culled && !rect.empty()) return;
+    for (size_t i = 0; i < parts.graphicCount && !culled; ++i) {
         Graphic* g = parts.graphics[i];
-        if (g->isActiveAndEnabled()) layers_[layer].elements.push_back({g, rect, frame.scale});
+        if (g->isActiveAndEnabled()) layers_[layer].elements.push_back({g, rect, frame.scale, clip});
+    }
+    if (parts.backHandler && parts.backHandler->isActiveAndEnabled()) {
+        layers_[layer].backHandlers.push_back(parts.backHandler);
     }
     if (parts.layout && parts.layout->isActiveAndEnabled()) parts.layout->ApplyLayout(frame.localRect);
-    for (size_t i = 0; i < object.childCount(); ++i) VisitInside(*object.child(i), frame, layer);
+    for (size_t i = 0; i < object.childCount(); ++i) VisitInside(*object.child(i), frame, layer, clip);
 }
 
 size_t CanvasLayers::NewLayer(Canvas& canvas) {
@@ -105,6 +129,7 @@ size_t CanvasLayers::NewLayer(Canvas& canvas) {
     l.canvas = &canvas;
     l.sortingOrder = canvas.sortingOrder;
     l.elements.clear();
+    l.backHandlers.clear();
     return usedLayers_++;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -10,21 +11,25 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Graphic;
 class Object;
 class Scene;
 class TextMesh3D;
 
-// A live graphic with its rectangle on the canvas.
+// A live graphic with its rectangle on the canvas and the clip of the masks above it.
 struct UiElement {
     Graphic* graphic = nullptr;
     UiRect canvasRect;
     glm::vec2 scale{1.0f};  // canvas units per local unit
+    std::optional<UiRect> clip;  // canvas units; none when no mask applies
 };
 
 // The UI of a scene as drawn: canvas layers from bottom to top, each with its live graphics in draw
-// order (tree order, so children above parents and later siblings above earlier ones), plus the live
-// 3D text labels. Layout groups are applied on the way. The pointers are valid until the scene
+// order (tree order, so children above parents and later siblings above earlier ones) and its live
+// back handlers in the same order (the first on an object), plus the live 3D text labels. Layout
+// groups are applied on the way. Graphics wholly outside their clip (see RectMask) are left out. The
+// pointers are valid until the scene
 // changes; collect again for each use. Keeps its buffers between collections.
 class CanvasLayers {
 public:
@@ -32,6 +37,7 @@ public:
         Canvas* canvas = nullptr;
         int sortingOrder = 0;
         std::vector<UiElement> elements;
+        std::vector<Component*> backHandlers;  // each implements BackHandler
     };
 
     void Collect(const Scene& scene);
@@ -41,15 +47,16 @@ public:
     const Layer& layer(size_t drawIndex) const { return layers_[order_[drawIndex]]; }
     const std::vector<TextMesh3D*>& textMeshes() const { return textMeshes_; }
 
-    // The topmost raycast target containing the canvas point, or none.
+    // The topmost raycast target containing the canvas point inside its clip, or none.
     Graphic* Raycast(glm::vec2 canvasPoint) const;
 
 private:
     struct Parts;
 
     void VisitOutside(Object& object);
-    void VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer);
-    void VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer);
+    void VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer, const std::optional<UiRect>& clip);
+    void VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer,
+                      std::optional<UiRect> clip);
     size_t NewLayer(Canvas& canvas);
 
     std::vector<Layer> layers_;

@@ -17,9 +17,8 @@ CanvasViewport CanvasViewport::ForScreen(glm::ivec2 screenPixels) {
     return v;
 }
 
-CanvasViewport CanvasViewport::Current() {
-    Engine* engine = Engine::Current();
-    const Input* input = engine ? engine->GetSystem<Input>() : nullptr;
+CanvasViewport CanvasViewport::ForCurrentScreen() {
+    const Input* input = Current<Input>();
     return ForScreen(input ? input->screenSize() : glm::ivec2(kReferenceResolution));
 }
 

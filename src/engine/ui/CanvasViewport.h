@@ -17,7 +17,7 @@ struct CanvasViewport {
 
     static CanvasViewport ForScreen(glm::ivec2 screenPixels);
     // For the screen size of the current engine's Input (the reference size without one).
-    static CanvasViewport Current();
+    static CanvasViewport ForCurrentScreen();
 
     glm::vec2 ToScreen(glm::vec2 canvasPoint) const;
     glm::vec2 ToCanvas(glm::vec2 screenPoint) const;

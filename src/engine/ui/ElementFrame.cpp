@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasViewport.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -44,6 +45,9 @@ std::optional<ElementFrame> ElementFrame::Of(const Object& object) {
     }
     if (auto* group = parent->GetComponent<LayoutGroup>(); group && group->enabled()) {
         group->ApplyLayout(parentFrame->localRect);
+    }
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
+        fitter->Fit(parentFrame->localRect.size());
     }
     const glm::vec3 scale = object.transform().localScale();
     return Child(*parentFrame, object.GetComponent<RectTransform>(), {scale.x, scale.y});

@@ -24,9 +24,9 @@ struct ElementFrame {
     static ElementFrame RootCanvas();
     // The frame of a child placed by rect (none: it covers its parent) and scaled by localScale.
     static ElementFrame Child(const ElementFrame& parent, const RectTransform* rect, glm::vec2 localScale);
-    // The frame of any object, found through its ancestors (layout groups above it are applied first);
-    // none when no canvas is above it.
-    static std::optional<ElementFrame> Of(const Object& object);
+    // The frame of any object, found through its ancestors (layout groups above it and size fitters
+    // on the way are applied first); none when no canvas is above it.
+    [[nodiscard]] static std::optional<ElementFrame> Of(const Object& object);
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine::json {
 template <>
 struct Codec<engine::FontStyle> {
     static constexpr std::array<std::string_view, 2> kNames = {"Normal", "Bold"};
-    static bool Read(const nlohmann::json& in, engine::FontStyle& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::FontStyle& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::FontStyle, 2>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::FontStyle value, Writer& out) {

@@ -34,3 +34,25 @@ void GridLayoutGroup::ApplyLayout(const UiRect& ownRect) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+LayoutSize GridLayoutGroup::Measure(int axis, glm::vec2 ownSize) const {
+    const int count = static_cast<int>(LaidOutChildren().size());
+    auto span = [this, axis](int cells) {
+        return cells <= 0 ? 0.0f : cells * cellSize[axis] + (cells - 1) * spacing[axis];
+    };
+    const float pad = PaddingAlong(axis);
+    if (axis == 0) {
+        const int wanted =
+            constraintCount > 0 ? constraintCount : static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        const int columns = std::min(wanted, count);
+        const int least = constraintCount > 0 ? columns : std::min(1, count);
+        return {pad + span(least), pad + span(columns), 0.0f};
+    }
+    const int columns = count > 0 ? ColumnCount(UiRect{0.0f, 0.0f, ownSize.x, ownSize.y}, count) : 1;
+    const float height = pad + span((count + columns - 1) / columns);
+    return {height, height, 0.0f};
+}
+
+}  // namespace engine

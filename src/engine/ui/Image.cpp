@@ -59,6 +59,11 @@ void Image::AppendDrawItems(const UiDrawContext& context, UiDrawList& out) {
     out.items.push_back(std::move(item));
 }
 
+LayoutSize Image::AskedSize(int axis, glm::vec2) const {
+    if (!preferPictureSize || !sprite) return {};
+    return {0.0f, static_cast<float>(axis == 0 ? sprite->width : sprite->height), 0.0f};
+}
+
 void Image::AppendSliced(const UiDrawContext& context, const UiDrawItem& base, float amount, UiDrawList& out) const {
     const glm::vec2 pixelsPerTexel = borderScale * context.scale * context.viewport.scale;
     NineSlice slice =

@@ -4,6 +4,7 @@
 #include "engine/core/Picture.h"
 #include "engine/json/Field.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSize.h"
 #include "engine/ui/NamedEnumCodec.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace engine::json {
 template <>
 struct Codec<engine::FillMethod> {
     static constexpr std::array<std::string_view, 3> kNames = {"Horizontal", "Vertical", "Radial360"};
-    static bool Read(const nlohmann::json& in, engine::FillMethod& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::FillMethod& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::FillMethod, 3>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::FillMethod value, Writer& out) {
@@ -31,7 +32,7 @@ struct Codec<engine::FillMethod> {
 template <>
 struct Codec<engine::ImageType> {
     static constexpr std::array<std::string_view, 2> kNames = {"Simple", "Sliced"};
-    static bool Read(const nlohmann::json& in, engine::ImageType& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::ImageType& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::ImageType, 2>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::ImageType value, Writer& out) {
@@ -50,8 +51,10 @@ struct UiDrawItem;
 // A sliced image (imageType "Sliced", with a picture) keeps border ([left, bottom, right, top] in
 // picture pixels, each shown as borderScale canvas units) at its size and stretches the edges and
 // the centre; fillCenter false leaves the centre out (a frame). Horizontal and vertical fills cut
-// the slices to the filled part; a radial fill draws the image as simple.
-class Image : public Graphic {
+// the slices to the filled part; a radial fill draws the image as simple. With preferPictureSize,
+// layout groups and fitters get the picture's size (a picture pixel per canvas unit) as its
+// preferred size; otherwise an image asks for nothing.
+class Image : public Graphic, public LayoutSource {
 public:
     ENGINE_COMPONENT(Image)
 
@@ -65,12 +68,14 @@ public:
     // Radial360 bottom (0), right (1), top (2) or left (3).
     int fillOrigin = 0;
     bool fillClockwise = true;
+    bool preferPictureSize = false;
 
     float fillAmount() const { return fillAmount_; }
     // Limited to 0..1; not-a-number reads as 0.
     void SetFillAmount(float amount);
 
     void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override;
+    LayoutSize AskedSize(int axis, glm::vec2 size) const override;
 
     static constexpr auto Fields() {
         return json::Fields(
@@ -78,7 +83,8 @@ public:
             json::Field("border", &Image::border), json::Field("borderScale", &Image::borderScale),
             json::Field("fillCenter", &Image::fillCenter), json::Field("fillMethod", &Image::fillMethod),
             json::Field("fillAmount", &Image::fillAmount_), json::Field("fillOrigin", &Image::fillOrigin),
-            json::Field("fillClockwise", &Image::fillClockwise));
+            json::Field("fillClockwise", &Image::fillClockwise),
+            json::Field("preferPictureSize", &Image::preferPictureSize));
     }
 
 private:

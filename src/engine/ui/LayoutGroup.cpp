@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/Object.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,8 +13,8 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     out.reserve(self.childCount());
     for (size_t i = 0; i < self.childCount(); ++i) {
         Object* child = self.child(i);
-        if (!child->activeSelf() || child->pendingDestroy()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
+        if (!child->activeSelf() || child->pendingDestroy() || LayoutSize::Ignored(*child)) continue;
+        if (auto* rect = ExactComponent<RectTransform>(*child)) out.push_back(rect);
     }
     return out;
 }
@@ -22,12 +24,18 @@ UiRect LayoutGroup::Inner(const UiRect& ownRect) const {
             ownRect.height - padding.top - padding.bottom};
 }
 
+float LayoutGroup::PaddingAlong(int axis) const {
+    return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+}
+
 glm::vec2 LayoutGroup::AlignmentFactors() const {
     const int index = static_cast<int>(childAlignment);
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
 glm::vec2 LayoutGroup::SizeIn(const RectTransform& child, glm::vec2 parentSize) {
+    const auto* fitter = ExactComponent<ContentSizeFitter>(child.gameObject());
+    if (fitter && fitter->enabled()) fitter->Fit(parentSize);
     return (child.anchorMax - child.anchorMin) * parentSize + child.sizeDelta;
 }
 

@@ -16,8 +16,8 @@ namespace engine {
 // writes the name. Names lists every value in order from 0.
 template <class E, size_t N>
 struct NamedEnumCodec {
-    static bool Read(const std::array<std::string_view, N>& names, const nlohmann::json& in, E& out,
-                     json::ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const std::array<std::string_view, N>& names, const nlohmann::json& in, E& out,
+                                   json::ReadContext& ctx) {
         if (in.is_string()) {
             const std::string& text = in.get_ref<const std::string&>();
             for (size_t i = 0; i < N; ++i) {

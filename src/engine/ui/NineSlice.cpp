@@ -17,7 +17,7 @@ glm::vec2 Fitted(float first, float second, float length) {
 }
 
 // The part of [min, min + size) inside [keepMin, keepMax), with the matching part of its uv span.
-bool Clip(float& min, float& size, float& uvMin, float& uvSize, float keepMin, float keepMax) {
+[[nodiscard]] bool Clip(float& min, float& size, float& uvMin, float& uvSize, float keepMin, float keepMax) {
     const float low = std::max(min, keepMin);
     const float high = std::min(min + size, keepMax);
     if (high <= low) return false;

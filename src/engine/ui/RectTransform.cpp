@@ -14,7 +14,7 @@ std::optional<UiRect> RectTransform::canvasRect() const {
 std::optional<UiRect> RectTransform::screenRect() const {
     const std::optional<UiRect> rect = canvasRect();
     if (!rect) return std::nullopt;
-    return CanvasViewport::Current().ToScreen(*rect);
+    return CanvasViewport::ForCurrentScreen().ToScreen(*rect);
 }
 
 }  // namespace engine

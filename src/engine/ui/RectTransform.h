@@ -42,8 +42,8 @@ public:
 
     // The element's rectangle in canvas units, and on the screen in pixels (screen size of the current
     // engine's Input); none when the object is not under a canvas.
-    std::optional<UiRect> canvasRect() const;
-    std::optional<UiRect> screenRect() const;
+    [[nodiscard]] std::optional<UiRect> canvasRect() const;
+    [[nodiscard]] std::optional<UiRect> screenRect() const;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/ElementFrame.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -12,9 +13,19 @@ std::optional<UiRect> ScreenRect(const Object& element, const CanvasViewport& vi
     return viewport.ToScreen(frame->canvasRect());
 }
 
-std::optional<UiRect> ScreenRect(const Object& element) { return ScreenRect(element, CanvasViewport::Current()); }
+std::optional<UiRect> ScreenRect(const Object& element) {
+    return ScreenRect(element, CanvasViewport::ForCurrentScreen());
+}
 
 std::optional<UiRect> ScreenRect(const RectTransform& rect) { return ScreenRect(rect.gameObject()); }
+
+std::optional<UiRect> VisibleScreenRect(const Object& element, const CanvasViewport& viewport) {
+    const std::optional<ElementFrame> frame = ElementFrame::Of(element);
+    if (!frame) return std::nullopt;
+    UiRect rect = frame->canvasRect();
+    if (const std::optional<UiRect> clip = RectMask::ClipOf(element)) rect = UiRect::Intersection(rect, *clip);
+    return viewport.ToScreen(rect);
+}
 
 std::optional<glm::vec2> ScreenCenter(const Object& element, const CanvasViewport& viewport) {
     const std::optional<UiRect> rect = ScreenRect(element, viewport);
@@ -23,7 +34,7 @@ std::optional<glm::vec2> ScreenCenter(const Object& element, const CanvasViewpor
 }
 
 std::optional<glm::vec2> ScreenCenter(const Object& element) {
-    return ScreenCenter(element, CanvasViewport::Current());
+    return ScreenCenter(element, CanvasViewport::ForCurrentScreen());
 }
 
 }  // namespace engine

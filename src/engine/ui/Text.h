@@ -1,15 +1,19 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Handle.h"
 #include "engine/json/Field.h"
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSize.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextLayoutCache.h"
 #include "engine/ui/TextOverflow.h"
+#include "engine/ui/TextOverlay.h"
 
 namespace engine {
 
@@ -27,7 +31,7 @@ namespace engine {
 // - bestFit: the largest whole size from minFontSize to maxFontSize at which the text fits its
 //   rectangle (wrapped when it wraps), instead of fontSize;
 // - outlineColor, outlineWidth: an outline around the glyphs (0: none), for numbers over the 3D view.
-class Text : public Graphic {
+class Text : public Graphic, public LayoutSource {
 public:
     ENGINE_COMPONENT(Text)
 
@@ -55,10 +59,19 @@ public:
     // label's units at fontSize (measured with the current engine's fonts).
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
+    // Asks layouts for its preferred width, and its preferred height at the width it gets.
+    LayoutSize AskedSize(int axis, glm::vec2 size) const override;
 
     void AppendDrawItems(const UiDrawContext& context, UiDrawList& out) override;
     // Layouts made for drawing so far; a label that does not change is laid out once.
     int layoutCount() const { return layout_.layoutCount(); }
+
+    // The component (one implementing TextOverlay) that draws around the glyphs; set by code, such as
+    // the input field that shows its text here. None: plain drawing.
+    void SetOverlay(Handle<Component> overlay) { overlay_ = std::move(overlay); }
+    // The label laid out as it would be drawn now, with the current engine's UI; none when it is not
+    // under a canvas or there is no UI.
+    [[nodiscard]] std::optional<LaidOutLabel> LayOutNow();
 
     static constexpr auto Fields() {
         return json::Fields(
@@ -73,8 +86,12 @@ public:
 
 private:
     glm::vec2 Measured(float maxWidth) const;
+    TextOverlay* LiveOverlay() const;
+    TextSettings DrawSettings(float pixelsPerUnit, const TextOverlay* overlay) const;
+    void AppendGlyphs(const LaidOutLabel& label, std::optional<float> scroll, UiDrawList& out) const;
 
     TextLayoutCache layout_;
+    Handle<Component> overlay_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct Codec<engine::TextAnchor> {
     static constexpr std::array<std::string_view, 9> kNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
                                                                "MiddleLeft", "MiddleCenter", "MiddleRight",
                                                                "LowerLeft",  "LowerCenter",  "LowerRight"};
-    static bool Read(const nlohmann::json& in, engine::TextAnchor& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::TextAnchor& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::TextAnchor, 9>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::TextAnchor value, Writer& out) {

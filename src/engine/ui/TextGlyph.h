@@ -13,7 +13,7 @@ struct TextGlyph {
     float size = 0.0f;
     FontStyle face = FontStyle::Normal;
 
-    bool operator==(const TextGlyph&) const = default;
+    [[nodiscard]] bool operator==(const TextGlyph&) const = default;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct Line {
 };
 
 // Slack for rounding, so that a text measured to fit exactly still does.
-bool Within(float value, float limit) { return value <= limit + std::abs(limit) * 1e-5f + 1e-3f; }
+[[nodiscard]] bool Within(float value, float limit) { return value <= limit + std::abs(limit) * 1e-5f + 1e-3f; }
 
 float Width(const Font& font, std::u32string_view text) {
     float width = 0.0f;
@@ -115,7 +115,8 @@ struct Block {
     }
 };
 
-bool Fits(const Font& font, std::u32string_view text, glm::vec2 rect, const TextSettings& settings, int size) {
+[[nodiscard]] bool Fits(const Font& font, std::u32string_view text, glm::vec2 rect, const TextSettings& settings,
+                        int size) {
     const float scale = static_cast<float>(size) * settings.pixelsPerUnit / Font::kBakeSize;
     if (scale <= 0.0f) return false;
     const float maxWidth = rect.x / scale;

@@ -29,7 +29,7 @@ struct TextSettings {
     int maxFontSize = 40;
     FontStyle face = FontStyle::Normal;  // recorded on the glyphs
 
-    bool operator==(const TextSettings&) const = default;
+    [[nodiscard]] bool operator==(const TextSettings&) const = default;
 };
 
 // One line of laid-out text: its run of glyphs, its width (pixels, no trailing spaces) and baseline.

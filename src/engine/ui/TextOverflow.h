@@ -18,7 +18,7 @@ namespace engine::json {
 template <>
 struct Codec<engine::HorizontalOverflow> {
     static constexpr std::array<std::string_view, 2> kNames = {"Wrap", "Overflow"};
-    static bool Read(const nlohmann::json& in, engine::HorizontalOverflow& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::HorizontalOverflow& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::HorizontalOverflow, 2>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::HorizontalOverflow value, Writer& out) {
@@ -29,7 +29,7 @@ struct Codec<engine::HorizontalOverflow> {
 template <>
 struct Codec<engine::VerticalOverflow> {
     static constexpr std::array<std::string_view, 3> kNames = {"Overflow", "Truncate", "Ellipsis"};
-    static bool Read(const nlohmann::json& in, engine::VerticalOverflow& out, ReadContext& ctx) {
+    [[nodiscard]] static bool Read(const nlohmann::json& in, engine::VerticalOverflow& out, ReadContext& ctx) {
         return NamedEnumCodec<engine::VerticalOverflow, 3>::Read(kNames, in, out, ctx);
     }
     static void Write(engine::VerticalOverflow value, Writer& out) {

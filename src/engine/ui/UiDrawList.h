@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct UiDrawItem {
     Kind kind = Kind::Quad;
     UiRect rect;
     Color color = Color::White();
+    // Set when the item crosses the edge of the clip rectangle of the masks above it (screen
+    // pixels): only what lies inside is shown. Items wholly outside are not in the list at all.
+    std::optional<UiRect> clip;
 
     // Quad: the picture (none: a plain coloured quad) and the part of it shown, u right and v down
     // from its top-left corner. Horizontal and vertical fills are already cut into rect and uv; a

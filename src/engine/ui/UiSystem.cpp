@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Platform.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMesh3D.h"
-#include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiDrawClip.h"
 
 namespace engine {
 
@@ -33,12 +37,44 @@ Component* FindHandler(Object* object) {
     return nullptr;
 }
 
-}  // namespace
-
-UiSystem* UiSystem::Current() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->GetSystem<UiSystem>() : nullptr;
+// A panel whose close is under way still takes no back key.
+[[nodiscard]] bool BeingDestroyed(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o->pendingDestroy()) return true;
+    }
+    return false;
 }
+
+// The nearest live handler at or above the pressed one's object, other than it, that takes drags from
+// the handlers below it; none when the pressed one takes them itself.
+Component* FindDragTaker(Component& pressed) {
+    const PointerHandler* own = AsHandler(&pressed);
+    if (own && own->ChildDragThreshold()) return nullptr;
+    for (Object* o = &pressed.gameObject(); o; o = o->parent()) {
+        Component* found = nullptr;
+        o->ForEachComponent([&](Component& c) {
+            const PointerHandler* h = &c == &pressed ? nullptr : AsHandler(&c);
+            if (!found && h && h->ChildDragThreshold()) found = &c;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+// The nearest live handler at or above the object that takes the mouse wheel.
+PointerHandler* FindWheelTaker(Object* object) {
+    for (Object* o = object; o; o = o->parent()) {
+        PointerHandler* found = nullptr;
+        o->ForEachComponent([&found](Component& c) {
+            PointerHandler* h = AsHandler(&c);
+            if (!found && h && h->TakesWheel()) found = h;
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 CanvasViewport UiSystem::viewport(const Engine& engine) const {
     const Input* input = engine.GetSystem<Input>();
@@ -46,10 +82,11 @@ CanvasViewport UiSystem::viewport(const Engine& engine) const {
 }
 
 void UiSystem::OnInput(Engine& engine) {
-    const Input* input = engine.GetSystem<Input>();
+    Input* input = engine.GetSystem<Input>();
     if (!input) return;
     // Handlers may push new events; those land in the next frame, so this list stays put.
     for (const PointerEvent& event : input->frameEvents()) Route(engine, event);
+    RouteKeyboardEvents(engine, *input);
 }
 
 void UiSystem::OnLateUpdate(Engine&) {
@@ -63,10 +100,7 @@ void UiSystem::AddGuiLabel(GuiLabel label) {
     if (guiPassOpen_) labels_.push_back(std::move(label));
 }
 
-InputField* UiSystem::focusedInput() const {
-    InputField* field = focused_.get();
-    return field && field->IsInteractable() ? field : nullptr;
-}
+InputField* UiSystem::focusedInput() const { return focus_.field(); }
 
 void UiSystem::Route(Engine& engine, const PointerEvent& event) {
     switch (event.type) {
@@ -74,6 +108,7 @@ void UiSystem::Route(Engine& engine, const PointerEvent& event) {
         case PointerEvent::Type::Move: OnMove(engine, event); break;
         case PointerEvent::Type::Release: OnRelease(engine, event); break;
         case PointerEvent::Type::Exit: OnWindowExit(event); break;
+        case PointerEvent::Type::Wheel: OnWheel(engine, event); break;
     }
 }
 
@@ -110,9 +145,7 @@ void UiSystem::OnPress(Engine& engine, const PointerEvent& event) {
     }
     Graphic* hit = Raycast(engine, event.position);
     Component* handler = hit ? FindHandler(&hit->gameObject()) : nullptr;
-    auto* field = dynamic_cast<InputField*>(handler);
-    focused_ = field ? field->handleAs<InputField>() : Handle<InputField>();
-    if (!handler) return;
+    if (!FocusOnPress(hit, handler) || !handler) return;
 
     Press press;
     press.pointerId = event.pointerId;
@@ -121,6 +154,7 @@ void UiSystem::OnPress(Engine& engine, const PointerEvent& event) {
     press.area = owner.GetComponent<RectTransform>() ? owner.handle() : hit->gameObject().handle();
     press.pressPosition = event.position;
     press.lastPosition = event.position;
+    if (Component* taker = FindDragTaker(*handler)) press.dragTaker = taker->handle();
     presses_.push_back(press);
     if (PointerHandler* h = AsHandler(handler)) h->OnPointerDown(DataFor(press, event.position));
 }
@@ -131,6 +165,9 @@ void UiSystem::OnMove(Engine& engine, const PointerEvent& event) {
     const PointerData data = DataFor(*press, event.position);
     press->lastPosition = event.position;
     // Handlers may end presses or start others, so nothing below keeps a reference into presses_.
+    if (HandOverDrag(engine, event.pointerId, data)) return;
+    press = FindPress(event.pointerId);
+    if (!press) return;
     const Handle<Component> handler = press->handler;
     if (!press->exited) {
         const Object* area = press->area.get();
@@ -141,6 +178,42 @@ void UiSystem::OnMove(Engine& engine, const PointerEvent& event) {
         }
     }
     if (PointerHandler* h = AsHandler(handler.get())) h->OnDrag(data);
+}
+
+bool UiSystem::HandOverDrag(Engine& engine, int pointerId, const PointerData& data) {
+    Press* press = FindPress(pointerId);
+    if (!press || press->handedOver) return false;
+    PointerHandler* taker = AsHandler(press->dragTaker.get());
+    const std::optional<float> threshold = taker ? taker->ChildDragThreshold() : std::nullopt;
+    if (!threshold) return false;
+    const float moved = glm::length(data.position - data.pressPosition) / viewport(engine).scale;
+    if (moved <= *threshold) return false;
+
+    const Handle<Component> pressed = press->handler;
+    const bool exited = press->exited;
+    press->handler = press->dragTaker;
+    press->area = press->dragTaker->gameObject().handle();
+    press->exited = false;
+    press->handedOver = true;
+    if (PointerHandler* h = AsHandler(pressed.get()); h && !exited) h->OnPointerExit(data);
+    if (PointerHandler* h = AsHandler(pressed.get())) h->OnPointerUp(data);
+    // Those handlers may have ended the press or destroyed the taker: look again before each call.
+    if (PointerHandler* h = PressHandlerOf(pointerId)) h->OnBeginDrag(data);
+    if (PointerHandler* h = PressHandlerOf(pointerId)) h->OnDrag(data);
+    return true;
+}
+
+PointerHandler* UiSystem::PressHandlerOf(int pointerId) {
+    const Press* press = FindPress(pointerId);
+    return press ? AsHandler(press->handler.get()) : nullptr;
+}
+
+void UiSystem::OnWheel(Engine& engine, const PointerEvent& event) {
+    Graphic* hit = Raycast(engine, event.position);
+    PointerHandler* taker = hit ? FindWheelTaker(&hit->gameObject()) : nullptr;
+    if (!taker) return;
+    PointerData data{event.position, event.position, {0.0f, 0.0f}, event.pointerId, event.scrollDelta};
+    taker->OnScroll(data);
 }
 
 void UiSystem::OnRelease(Engine& engine, const PointerEvent& event) {
@@ -162,16 +235,83 @@ void UiSystem::EndPress(size_t index, const PointerData& data, bool allowClick, 
         if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerExit(data);
     }
     if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerUp(data);
-    if (!allowClick || !engine) return;
+    // A drag handed over never clicks.
+    if (!allowClick || !engine || press.handedOver) return;
     Component* now = HandlerFor(*engine, data.position);
     if (now && now == press.handler.get()) {
         if (PointerHandler* h = AsHandler(now)) h->OnPointerClick(data);
     }
 }
 
+bool UiSystem::FocusOnPress(Graphic* hit, Component* handler) {
+    const Handle<Component> hitHandle = hit ? hit->handle() : Handle<Component>();
+    const Handle<Component> handlerHandle = handler ? handler->handle() : Handle<Component>();
+    auto* field = dynamic_cast<InputField*>(handler);
+    if (field && field->IsInteractable()) {
+        focus_.Focus(*field);
+    } else {
+        focus_.Clear();
+    }
+    // Ending an edit runs handlers, which may destroy what was pressed.
+    return hitHandle.get() == hit && handlerHandle.get() == handler;
+}
+
+void UiSystem::RouteKeyboardEvents(Engine& engine, Input& input) {
+    for (const KeyboardEvent& event : input.keyboardEvents()) RouteKeyboard(engine, event);
+    focus_.Refresh();
+    std::optional<TextInputTarget> target;
+    if (InputField* field = focus_.field()) {
+        if (const std::optional<UiRect> rect = ScreenRect(field->gameObject(), viewport(engine))) {
+            target = TextInputTarget{rect->min(), rect->size()};
+        }
+    }
+    input.SetTextInputTarget(target);
+}
+
+void UiSystem::RouteKeyboard(Engine& engine, const KeyboardEvent& event) {
+    const bool key = event.type == KeyboardEvent::Type::Key;
+    InputField* field = focus_.field();
+    if (key && event.key == Key::Escape) {
+        if (field) {
+            focus_.Clear();
+        } else {
+            (void)OfferBack(engine);  // with no panel that closes on back, Escape does nothing
+        }
+        return;
+    }
+    if (!field) return;
+    if (key && event.key == Key::Tab) return focus_.MoveToNext(event.shift);
+    Platform* platform = engine.GetSystem<Platform>();
+    const Handle<InputField> edited = field->handleAs<InputField>();
+    const InputField::KeyResult result = field->OnKeyboard(event, platform ? &platform->clipboard() : nullptr);
+    // A submit handler may have moved the focus on already; only the submitted field's edit ends.
+    if (result == InputField::KeyResult::Submitted && edited && focus_.field() == edited.get()) focus_.Clear();
+}
+
+bool UiSystem::OfferBack(Engine& engine) {
+    layers_.Collect(engine.scene());
+    std::vector<Handle<Component>> handlers;
+    for (size_t l = layers_.layerCount(); l-- > 0;) {
+        const std::vector<Component*>& layer = layers_.layer(l).backHandlers;
+        for (size_t i = layer.size(); i-- > 0;) handlers.push_back(layer[i]->handle());
+    }
+    // Handles, since a handler that declines may still change the tree.
+    for (const Handle<Component>& handle : handlers) {
+        Component* component = handle.get();
+        if (!component || !component->isActiveAndEnabled() || BeingDestroyed(component->gameObject())) continue;
+        if (dynamic_cast<BackHandler*>(component)->HandleBack()) return true;
+    }
+    return false;
+}
+
 UiFonts& UiSystem::fonts(const Engine& engine) {
-    fonts_.SetSource(Resources::Of(engine));
+    fonts_.SetSource(engine.GetSystem<Resources>());
     return fonts_;
+}
+
+const CanvasLayers& UiSystem::CollectLayers(Engine& engine) {
+    layers_.Collect(engine.scene());
+    return layers_;
 }
 
 void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
@@ -180,9 +320,7 @@ void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
     UiFonts& faces = fonts(engine);
     layers_.Collect(engine.scene());
     for (size_t l = 0; l < layers_.layerCount(); ++l) {
-        for (const UiElement& e : layers_.layer(l).elements) {
-            e.graphic->AppendDrawItems(UiDrawContext{e.canvasRect, e.scale, view, faces}, out);
-        }
+        for (const UiElement& e : layers_.layer(l).elements) AppendElementItems(e, view, faces, out);
     }
     for (const GuiLabel& label : labels_) {
         if (label.text.empty()) continue;

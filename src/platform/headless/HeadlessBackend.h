@@ -17,12 +17,12 @@ public:
 
     void SetRenderer(std::unique_ptr<OffscreenRenderer> renderer) { renderer_ = std::move(renderer); }
 
-    bool Attach(Engine& engine) override;
-    bool PumpEvents(Engine& engine) override;
+    [[nodiscard]] bool Attach(Engine& engine) override;
+    [[nodiscard]] bool PumpEvents(Engine& engine) override;
     double NextFrameSeconds() override { return 1.0 / framesPerSecond_; }
     void Present(Engine&) override {}
     HeadlessPlatform& platform() override;
-    bool WriteScreenshot(Engine& engine, const std::filesystem::path& file) override;
+    [[nodiscard]] bool WriteScreenshot(Engine& engine, const std::filesystem::path& file) override;
     DeviceControls* deviceControls() override { return &platform().device(); }
 
     int framesPerSecond() const { return framesPerSecond_; }

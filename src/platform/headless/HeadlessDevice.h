@@ -13,10 +13,10 @@ namespace engine {
 // clock is the machine's plus the offset applied so far.
 class HeadlessDevice : public DeviceServices, public DeviceControls {
 public:
-    bool IsNetworkReachable() override { return reachable_; }
+    [[nodiscard]] bool IsNetworkReachable() override { return reachable_; }
     int64_t WallClockMillis() override;
     int StandardOffsetMinutes() override { return offsetMinutes_; }
-    std::optional<std::string> Region() override { return region_; }
+    [[nodiscard]] std::optional<std::string> Region() override { return region_; }
     void Vibrate(int64_t milliseconds) override { vibrations_.push_back(milliseconds); }
 
     void SetNetworkReachable(bool reachable) override { reachable_ = reachable; }

@@ -14,7 +14,7 @@ public:
     RecordingBrowser& browser() override { return browser_; }
     HeadlessDevice& device() override { return device_; }
     SilentAudio& audio() override { return audio_; }
-    bool headless() const override { return true; }
+    [[nodiscard]] bool headless() const override { return true; }
 
 private:
     MemoryClipboard clipboard_;

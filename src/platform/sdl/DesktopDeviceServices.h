@@ -6,10 +6,10 @@ namespace platform::sdl {
 // Device facts read from Linux: network routes, the TZ rules, the POSIX locale, the system clock.
 class DesktopDeviceServices : public engine::DeviceServices {
 public:
-    bool IsNetworkReachable() override;
+    [[nodiscard]] bool IsNetworkReachable() override;
     int64_t WallClockMillis() override;
     int StandardOffsetMinutes() override;
-    std::optional<std::string> Region() override;
+    [[nodiscard]] std::optional<std::string> Region() override;
     // A desktop has no vibration motor; the request is only logged.
     void Vibrate(int64_t milliseconds) override;
 };

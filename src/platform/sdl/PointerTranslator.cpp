@@ -23,6 +23,16 @@ int PointerTranslator::FingerId(SDL_FingerID finger, bool allocate) {
     return id;
 }
 
+std::optional<PointerEvent> PointerTranslator::Wheel(const SDL_MouseWheelEvent& wheel) {
+    if (wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+    // Natural scrolling reports the steps turned the other way round.
+    const float sign = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const glm::vec2 steps{wheel.preciseX * sign, wheel.preciseY * sign};
+    if (steps == glm::vec2(0.0f)) return std::nullopt;
+    lastMouse_ = {static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)};
+    return PointerEvent{PointerEvent::Type::Wheel, lastMouse_, 0, steps};
+}
+
 std::optional<PointerEvent> PointerTranslator::Translate(const SDL_Event& event, glm::ivec2 windowSize) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -50,6 +60,7 @@ std::optional<PointerEvent> PointerTranslator::Translate(const SDL_Event& event,
                                                      : PointerEvent::Type::Move;
             return PointerEvent{type, position, id};
         }
+        case SDL_MOUSEWHEEL: return Wheel(event.wheel);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE)
                 return PointerEvent{PointerEvent::Type::Exit, lastMouse_, 0};

@@ -10,13 +10,15 @@
 namespace platform::sdl {
 
 // Turns SDL mouse, touch and window events into the engine's pointer events in window pixels
-// (origin top-left). The mouse is pointer 0; each finger down gets the lowest free id from 1.
+// (origin top-left). The mouse is pointer 0; each finger down gets the lowest free id from 1. The
+// mouse wheel becomes a wheel event at the mouse, in steps (y up, x right).
 class PointerTranslator {
 public:
     // The pointer event an SDL event means, if any. windowSize scales normalised touch coordinates.
     std::optional<engine::PointerEvent> Translate(const SDL_Event& event, glm::ivec2 windowSize);
 
 private:
+    std::optional<engine::PointerEvent> Wheel(const SDL_MouseWheelEvent& wheel);
     int FingerId(SDL_FingerID finger, bool allocate);
     bool IdTaken(int id) const;
 

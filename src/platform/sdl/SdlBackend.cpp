@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "platform/sdl/KeyTranslator.h"
 #include "platform/sdl/PngFile.h"
 
 namespace platform::sdl {
@@ -45,11 +46,29 @@ bool SdlBackend::Attach(engine::Engine& engine) {
     engine::Input* input = engine.GetSystem<engine::Input>();
     if (input == nullptr) input = &engine.AddSystem<engine::Input>();
     input->SetScreenSize(context_->drawableSize());
+    // SDL starts text input with the video; here it waits for a field to be edited.
+    SDL_StopTextInput();
+    textInput_.reset();
     return true;
+}
+
+void SdlBackend::SyncTextInput(const engine::Input& input) {
+    const std::optional<engine::TextInputTarget>& target = input.textInputTarget();
+    if (target == textInput_) return;
+    if (target) {
+        SDL_Rect area{static_cast<int>(target->position.x), static_cast<int>(target->position.y),
+                      static_cast<int>(target->size.x), static_cast<int>(target->size.y)};
+        SDL_SetTextInputRect(&area);
+        if (!textInput_) SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    textInput_ = target;
 }
 
 bool SdlBackend::PumpEvents(engine::Engine& engine) {
     engine::Input* input = engine.GetSystem<engine::Input>();
+    if (input != nullptr) SyncTextInput(*input);
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -59,6 +78,7 @@ bool SdlBackend::PumpEvents(engine::Engine& engine) {
         }
         if (input == nullptr) continue;
         if (auto pointer = pointers_.Translate(event, input->screenSize())) input->Push(*pointer);
+        if (auto key = KeyTranslator::Translate(event)) input->Push(*key);
     }
     return open;
 }

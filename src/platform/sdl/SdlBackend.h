@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/app/Backend.h"
 #include "platform/sdl/FramePacer.h"
@@ -19,21 +20,22 @@ struct SdlBackendOptions {
     bool offscreen = false;
 };
 
-// The desktop front end: a resizable SDL window with a GL ES 3 context, its events as pointer input,
-// SDL clipboard, browser and audio, and frames drawn straight into the window (vsync and fps cap);
-// screenshots are drawn into a framebuffer object and read from there.
+// The desktop front end: a resizable SDL window with a GL ES 3 context, its events as pointer and
+// keyboard input, SDL clipboard, browser and audio, and frames drawn straight into the window (vsync
+// and fps cap); screenshots are drawn into a framebuffer object and read from there. SDL text input
+// (input method, on-screen keyboard) runs only while the UI edits a field.
 class SdlBackend : public engine::Backend {
 public:
     explicit SdlBackend(SdlBackendOptions options = {});
     ~SdlBackend() override;
 
     // False, with a log line, when there is no display or no GL ES 3 context.
-    bool Attach(engine::Engine& engine) override;
-    bool PumpEvents(engine::Engine& engine) override;
+    [[nodiscard]] bool Attach(engine::Engine& engine) override;
+    [[nodiscard]] bool PumpEvents(engine::Engine& engine) override;
     double NextFrameSeconds() override { return pacer_.NextFrameSeconds(); }
     void Present(engine::Engine& engine) override;
     engine::Platform& platform() override { return *platform_; }
-    bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
+    [[nodiscard]] bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
 
     // Whether SDL finds a display to open a window on (false on a machine without X or Wayland).
     static bool DisplayAvailable();
@@ -45,6 +47,8 @@ public:
 
 private:
     bool Render(engine::Engine& engine, FrameRenderer::Target target);
+    // Starts or stops SDL text input as the UI's text input target comes and goes.
+    void SyncTextInput(const engine::Input& input);
 
     SdlBackendOptions options_;
     std::unique_ptr<GlContext> context_;
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<SdlPlatform> ownedPlatform_;
     SdlPlatform* platform_ = nullptr;
     PointerTranslator pointers_;
+    std::optional<engine::TextInputTarget> textInput_;
     FramePacer pacer_;
     long long presented_ = 0;
 };

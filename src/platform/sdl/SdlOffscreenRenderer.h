@@ -13,8 +13,8 @@ namespace platform::sdl {
 // Nothing is drawn per frame, so scripted runs keep their speed.
 class SdlOffscreenRenderer : public engine::OffscreenRenderer {
 public:
-    bool Attach(engine::Engine& engine) override;
-    bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
+    [[nodiscard]] bool Attach(engine::Engine& engine) override;
+    [[nodiscard]] bool WriteScreenshot(engine::Engine& engine, const std::filesystem::path& file) override;
 
     // The frame as a picture; empty (0 x 0) when nothing could be drawn.
     engine::Picture Capture(engine::Engine& engine);

@@ -14,7 +14,7 @@ public:
     engine::Browser& browser() override { return browser_; }
     engine::DeviceServices& device() override { return device_; }
     engine::AudioOutput& audio() override { return audio_; }
-    bool headless() const override { return false; }
+    [[nodiscard]] bool headless() const override { return false; }
 
 private:
     SdlClipboard clipboard_;

@@ -89,7 +89,15 @@ void UiRenderer::Push(glm::vec3 position, glm::vec2 uv, const engine::Color& col
     staged_.push_back({{position.x, position.y, position.z}, {uv.x, uv.y}, {colour.r, colour.g, colour.b, colour.a}});
 }
 
+void UiRenderer::ClipStaged(size_t first, const engine::UiRect& clip) {
+    clipped_.clear();
+    ClipTriangles(std::span<const Vertex>(staged_).subspan(first), ClipRect{clip.min(), clip.max()}, clipped_);
+    staged_.resize(first);
+    staged_.insert(staged_.end(), clipped_.begin(), clipped_.end());
+}
+
 void UiRenderer::EndItem(GLuint texture, size_t first, bool screen) {
+    if (screen && clip_) ClipStaged(first, *clip_);
     if (staged_.size() == first) return;
     UiBatcher::Rect bounds{glm::vec2(staged_[first].position[0], staged_[first].position[1]), {}};
     bounds.max = bounds.min;
@@ -228,9 +236,11 @@ void UiRenderer::Flush(const glm::mat4& transform) {
 void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize) {
     UpdateAtlas(list);
     for (const engine::UiDrawItem& item : list.items) {
+        clip_ = item.clip;
         if (item.kind == engine::UiDrawItem::Kind::Quad) AddQuad(item);
         else AddText(item, list.GlyphsOf(item));
     }
+    clip_.reset();
     gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_FALSE);
     Flush(glm::ortho(0.0f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y), 0.0f, -1.0f, 1.0f));

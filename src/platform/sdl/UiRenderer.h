@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "platform/sdl/GlyphQuads.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/TextureCache.h"
+#include "platform/sdl/TriangleClip.h"
 #include "platform/sdl/UiBatcher.h"
+#include "platform/sdl/UiVertex.h"
 
 namespace engine {
 struct DrawCamera;
@@ -20,7 +23,8 @@ namespace platform::sdl {
 // Draws the UI draw list over the 3D view: quads (pictures, colours, fills) and laid-out text, and 3D
 // labels facing a camera. Glyphs and plain colours come from the font atlas, baked from the list's
 // fonts when they first appear, pictures from their textures; each item goes to the batcher, which
-// keeps draws few while the result stays that of list order.
+// keeps draws few while the result stays that of list order. Items that carry a clip rectangle have
+// their triangles cut to it here, so clipping costs no draw and no state change.
 class UiRenderer {
 public:
     // None, with a log line, when the shader does not build.
@@ -35,11 +39,7 @@ public:
 private:
     UiRenderer(const GlApi& gl, TextureCache& textures) : gl_(gl), textures_(textures) {}
 
-    struct Vertex {
-        float position[3];
-        float uv[2];
-        float colour[4];
-    };
+    using Vertex = UiVertex;
     // One list item's vertices in staged_, and the batch the batcher gave it.
     struct Item {
         size_t first;
@@ -55,9 +55,10 @@ private:
                       glm::vec3 up);
     void PushQuads(glm::vec2 offset, const engine::Color& colour);
     void Push(glm::vec3 position, glm::vec2 uv, const engine::Color& colour);
-    // Ends the item begun at staged_[first]; screen items are placed by their bounds, world text is
-    // all glyphs and joins one run.
+    // Ends the item begun at staged_[first]: cut to clip_ when set; screen items are placed by their
+    // bounds, world text is all glyphs and joins one run.
     void EndItem(GLuint texture, size_t first, bool screen);
+    void ClipStaged(size_t first, const engine::UiRect& clip);
     void Flush(const glm::mat4& transform);
 
     const GlApi& gl_;
@@ -74,6 +75,8 @@ private:
     std::vector<size_t> batchStart_;  // first vertex of each batch, and the end
     std::vector<size_t> batchCursor_;  // where each batch's next item goes
     std::vector<GlyphQuad> quads_;  // the glyphs of one text item
+    std::optional<engine::UiRect> clip_;  // of the screen item being added
+    std::vector<Vertex> clipped_;
     int drawCalls_ = 0;
 };
 

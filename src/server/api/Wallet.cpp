@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "engine/json/Record.h"
 #include "engine/services/Crypto.h"
 #include "engine/services/RsaPublicKey.h"
@@ -19,7 +20,8 @@ namespace {
 using Method = engine::HttpRequest::Method;
 
 int StandardOffsetMinutes() {
-    if (engine::Platform* platform = ClientPlatform::Current()) return platform->device().StandardOffsetMinutes();
+    if (engine::Platform* platform = engine::Current<engine::Platform>())
+        return platform->device().StandardOffsetMinutes();
     return engine::TimeZone::StandardOffsetMinutes();
 }
 

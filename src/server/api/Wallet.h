@@ -33,7 +33,8 @@ public:
     // "+08:00", "-05:00", "+05:30", "+00:00" from a standard offset in minutes.
     static std::string TimeZoneText(int standardOffsetMinutes);
     // Base64 of the payload encrypted under the XML key; none when the key is unusable.
-    static std::optional<std::string> EncryptPayload(const std::string& payload, const std::string& xmlKey);
+    [[nodiscard]] static std::optional<std::string> EncryptPayload(const std::string& payload,
+                                                                   const std::string& xmlKey);
 };
 
 }  // namespace NFT::API
