@@ -299,20 +299,25 @@ def money_model():
     write("Prefab/MoneyModel.prefab", root)
 
 
-def label(text, size=0.55, y=1.75):
+def label(text, size=0.55, y=1.75, font_size=48):
+    # The outline is measured in the label's font pixels: a sixteenth of the font size, whatever that is.
     return node("Text", (0, y, 0), components=[
-        {"type": "TextMesh3D", "text": text, "fontSize": 48, "characterSize": size, "color": [1, 0.97, 0.78, 1],
-         "anchor": "LowerCenter", "fontStyle": "Bold", "outlineColor": [0.24, 0.14, 0.36, 1], "outlineWidth": 3}])
+        {"type": "TextMesh3D", "text": text, "fontSize": font_size, "characterSize": size,
+         "color": [1, 0.97, 0.78, 1], "anchor": "LowerCenter", "fontStyle": "Bold",
+         "outlineColor": [0.24, 0.14, 0.36, 1], "outlineWidth": round(font_size / 16, 2)}])
 
 
 def money_pickup():
     hit = node("Hit", components=[collider((1.3, 1.3, 1.3))])
     spin = {"type": "Spinner", "degreesPerSecond": 70}
+    # The shadow goes with the model when the pickup is taken. The model stands half its size up: at
+    # the size of every pickup but the very largest, 0.5.
+    shadow = shape("Shadow", "LowCylinder", M["shadow"], (0, -0.47, 0), (1.0, 0.02, 1.0))
     model = instance("Prefab/MoneyModel", set_={"Coin": {"components": [spin]}, "Paper": {"components": [spin]}},
-                     children=[hit])
-    shadow = shape("Shadow", "LowCylinder", M["shadow"], (0, 0.03, 0), (1.0, 0.02, 1.0))
+                     children=[hit, shadow])
+    # The pickup's code sets the font size from 5 (all but the largest money) to 30.
     root = node("Money", components=[runner("Money", price=10)],
-                children=[model, shadow, label("$10", size=0.45, y=1.2)])
+                children=[model, label("$10", size=0.5, y=1.2, font_size=5)])
     write("Prefab/Money.prefab", root)
 
 
@@ -470,7 +475,7 @@ def gate_effect(name, mat, colour):
 
 GATE_HALF = 3.2
 GLASS = (6.2, 2.7, 0.12)
-OPS = {"+": 0, "-": 1, "x": 2, "/": 3}
+OPS = {"+": "Plus", "-": "Minus", "x": "Multiply", "/": "Divide"}
 
 
 def wall_prefab():
@@ -493,7 +498,7 @@ def wall_prefab():
     green_fx = material("Materials/Fx/GateGreen", (0.4, 1.0, 0.45, 1.0), transparent=True, sort=3)
     root = node("Wall", components=[
         runner("Wall", leftRed="leftRed", leftBlue="leftBlue", rightRed="rightRed", rightBlue="rightBlue",
-               leftOpt=0, rightOpt=0, leftValue=1, rightValue=1),
+               leftOpt="Plus", rightOpt="Plus", leftValue=1, rightValue=1),
         collider((12.8, 3.2, 0.6), (0, 1.6, 0))],
         children=[node("Posts", children=posts),
                   panel("leftRed", -GATE_HALF, glass_red, bar_red, False),
