@@ -4,7 +4,7 @@
 | picture        | size      | where it goes                                                          |
 |----------------|-----------|------------------------------------------------------------------------|
 | Curb           | 32 x 64   | the road's edges: a red and a white stripe, one picture per 1.6 units  |
-| Bill1..4       | 256 x 128 | loose notes, the paper tails (green, blue, violet, gold)               |
+| Bill1..4       | 256 x 128 | loose notes, the paper tails (green, blue, salmon, gold)               |
 | Bundle1..4     | 256 x 128 | the same notes in a bundle with a paper band, the paper stacks         |
 | GateGlyphs     | 512 x 512 | 4 x 4 cells of 128 px: 0-9, +, -, x, / of DejaVu Sans Bold, white with |
 |                |           | a dark outline; cell (col, row from the top) at offset [col / 4,       |
@@ -62,7 +62,7 @@ def curb():
 BILLS = {
     1: dict(paper=(0.62, 0.86, 0.56), ink=(0.16, 0.5, 0.24)),
     2: dict(paper=(0.6, 0.8, 0.98), ink=(0.14, 0.36, 0.7)),
-    3: dict(paper=(0.82, 0.68, 0.98), ink=(0.42, 0.22, 0.7)),
+    3: dict(paper=(1.0, 0.72, 0.62), ink=(0.74, 0.28, 0.18)),  # not violet: it would sit on a lilac hippo
     4: dict(paper=(1.0, 0.86, 0.42), ink=(0.7, 0.42, 0.06)),
 }
 

@@ -200,7 +200,7 @@ def shared_materials():
     M["coin"] = material("Materials/Money/Coin", GOLD)
     M["coinLight"] = material("Materials/Money/CoinLight", GOLD_LIGHT)
     for i in range(1, 5):
-        # A bundle is 0.36 x 0.12 x 0.7 units: the picture runs along its length.
+        # A bundle is 0.24 x 0.05 x 0.46 units: the picture runs along its length.
         M["bundle%d" % i] = material("Materials/Money/Bundle%d" % i, (1, 1, 1), "Textures/Bundle%d" % i)
         M["tail%d" % i] = material("Materials/Money/Tail%d" % i, (1, 1, 1), "Textures/Bill%d" % i, scale=[4, 1])
     M["shadow"] = material("Materials/Shadow", (0.1, 0.08, 0.2, 0.28), transparent=True, sort=-1)
@@ -264,29 +264,20 @@ def coin_pile(index):
     return node("Money%d" % index, active=index == 1, children=children)
 
 
-BUNDLE = (0.36, 0.12, 0.7)
+BUNDLE = (0.24, 0.05, 0.46)
 
 
 def paper_stack(index):
-    """Bundles two side by side, each layer turned a quarter from the one below, like bricks."""
-    layers = {5: 1, 6: 2, 7: 3, 8: 5}[index]
+    """A neat pile of bundles lying across the back, one more for each larger stack. The code scales
+    a stack up to 5 times: flat and shallow in its unit box, the largest still leaves the hippo's head
+    in view from the camera behind it."""
+    count = {5: 2, 6: 3, 7: 4, 8: 5}[index]
     rnd = random.Random(10 + index)
     mat = M["bundle%d" % (index - 4)]
     children = []
-    y = -0.5
-    for layer in range(layers):
-        turn = 90 if layer % 2 else 0
-        for side in (-1, 1):
-            off = side * 0.185
-            pos = (off, y + BUNDLE[1] / 2, 0) if not turn else (0, y + BUNDLE[1] / 2, off)
-            children.append(shape("b%d_%d" % (layer, side + 1), "Box", mat, pos, BUNDLE,
-                                  rotation=(0, turn + rnd.uniform(-4, 4), 0)))
-        y += BUNDLE[1]
-    # A bundle or two on top.
-    tops = 1 if index == 5 else 2
-    for k in range(tops):
-        pos = ((k - (tops - 1) / 2) * 0.37, y + BUNDLE[1] / 2, 0.02)
-        children.append(shape("top%d" % k, "Box", mat, pos, BUNDLE, rotation=(0, rnd.uniform(-12, 12), 0)))
+    for k in range(count):
+        pos = (rnd.uniform(-0.015, 0.015), -0.5 + BUNDLE[1] * (k + 0.5), rnd.uniform(-0.015, 0.015))
+        children.append(shape("b%d" % k, "Box", mat, pos, BUNDLE, rotation=(0, 90 + rnd.uniform(-6, 6), 0)))
     return node("Money%d" % index, active=False, children=children)
 
 
@@ -388,7 +379,7 @@ def tails():
     strips = []
     for i in range(4):
         strips.append(node("Tail%d" % i, (0, 0, -3.4), (0, -90, 0), active=False,
-                           components=[mesh("Box", M["tail%d" % (i + 1)], (6, 0.03, 0.8))]))
+                           components=[mesh("Box", M["tail%d" % (i + 1)], (6, 0.03, 0.46))]))
     return node("Tail", (0, 0.03, -0.4), children=strips)
 
 
@@ -398,8 +389,10 @@ def player():
           instance("Effect/fx_money", "fx_money", active=False,
                    set_={"Burst": {"transform": {"rotation": [0, 0, 0]}}}),
           instance("Effect/EndEffect", "EndEffect", position=(0, 1, 0), active=False)]
-    on_back = {"transform": {"position": [0, 1.0, -0.3]}}
-    model = instance("Prefab/MoneyModel", set_={"Coin": on_back, "Paper": on_back})
+    # Coins on the middle of the back; paper, which grows to five times its size, towards the rump,
+    # so the camera behind still sees the head over the largest stack.
+    model = instance("Prefab/MoneyModel", set_={"Coin": {"transform": {"position": [0, 1.0, -0.3]}},
+                                                "Paper": {"transform": {"position": [0, 0.95, -0.55]}}})
     shadow = shape("Shadow", "LowCylinder", M["shadow"], (0, 0.03, 0.1), (1.7, 0.02, 2.4))
     root = node("Player", (0, 0, -24), components=[
         runner("Player", speed=5, winSpeed=10, cameraMinPos=CAMERA_MIN, cameraMaxPos=CAMERA_MAX,
@@ -410,9 +403,9 @@ def player():
 
 
 CAMERA_MIN = [0, 6.4, -9]
-CAMERA_MAX = [0, 14.5, -16]
+CAMERA_MAX = [0, 17, -12.5]
 CAMERA_MIN_PITCH = 30
-CAMERA_MAX_PITCH = 38
+CAMERA_MAX_PITCH = 48
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -799,18 +792,18 @@ ROAD = (13, 0.5, PIECE_LENGTH)
 # Per slot: the money scattered over each piece and two pieces of two gates (world z from the
 # piece's middle, left gate, right gate).
 SLOTS = [
-    dict(money=dict(totalMoney=900, moneyNumber=12, maxMoney=150, minMoney=10),
-         pieces={"A": [(-6, ("+", 20), ("x", 2)), (14, ("-", 30), ("+", 60))],
-                 "B": [(-4, ("x", 2), ("+", 15)), (16, ("+", 80), ("-", 40))]}),
-    dict(money=dict(totalMoney=1600, moneyNumber=14, maxMoney=250, minMoney=20),
-         pieces={"A": [(-10, ("-", 120), ("x", 2)), (12, ("+", 150), ("/", 2))],
-                 "B": [(-8, ("x", 3), ("-", 150)), (14, ("/", 2), ("+", 200))]}),
-    dict(money=dict(totalMoney=2600, moneyNumber=15, maxMoney=400, minMoney=20),
-         pieces={"A": [(-12, ("-", 300), ("+", 250)), (10, ("x", 2), ("-", 250))],
-                 "B": [(-10, ("+", 300), ("/", 3)), (12, ("-", 350), ("x", 3))]}),
-    dict(money=dict(totalMoney=4000, moneyNumber=16, maxMoney=500, minMoney=50),
-         pieces={"A": [(-10, ("x", 2), ("-", 600)), (12, ("/", 2), ("+", 800))],
-                 "B": [(-8, ("-", 500), ("x", 4)), (14, ("+", 900), ("/", 4))]}),
+    dict(money=dict(totalMoney=600, moneyNumber=12, maxMoney=100, minMoney=10),
+         pieces={"A": [(-6, ("+", 20), ("x", 2)), (14, ("-", 60), ("+", 60))],
+                 "B": [(-4, ("x", 2), ("+", 15)), (16, ("+", 80), ("-", 80))]}),
+    dict(money=dict(totalMoney=1000, moneyNumber=14, maxMoney=150, minMoney=20),
+         pieces={"A": [(-10, ("-", 200), ("x", 2)), (12, ("+", 150), ("/", 2))],
+                 "B": [(-8, ("x", 3), ("-", 250)), (14, ("/", 2), ("+", 200))]}),
+    dict(money=dict(totalMoney=1600, moneyNumber=15, maxMoney=250, minMoney=20),
+         pieces={"A": [(-12, ("-", 400), ("+", 250)), (10, ("x", 2), ("-", 400))],
+                 "B": [(-10, ("+", 300), ("/", 3)), (12, ("-", 500), ("x", 3))]}),
+    dict(money=dict(totalMoney=2400, moneyNumber=16, maxMoney=300, minMoney=50),
+         pieces={"A": [(-10, ("x", 2), ("-", 1000)), (12, ("/", 2), ("+", 800))],
+                 "B": [(-8, ("-", 1000), ("x", 3)), (14, ("+", 900), ("/", 4))]}),
 ]
 
 
