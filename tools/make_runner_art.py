@@ -10,6 +10,8 @@
 |                |           | a dark outline; cell (col, row from the top) at offset [col / 4,       |
 |                |           | 0.75 - row / 4] with scale [0.25, 0.25]                                |
 | Checker        | 64 x 64   | finish line: 2 x 2 squares                                             |
+| ScoreReach     | 64 x 64   | a score marker reached: gold with an orange edge at both ends, so the  |
+|                |           | lit markers stay apart                                                 |
 
 Every picture that tiles tiles seamlessly; the output is the same on every run.
 
@@ -156,6 +158,14 @@ def checker():
     save(c, "Checker")
 
 
+def score_reach():
+    c = Canvas(64, 64)
+    c.fill(rect(-2, -2, 66, 66), (0.98, 0.62, 0.14))
+    c.fill(rect(-2, 6, 66, 58), (1.0, 0.8, 0.2), soft=1.5)
+    c.fill(rect(-2, 14, 66, 50), (1.0, 0.9, 0.4), soft=6)
+    save(c, "ScoreReach")
+
+
 def run(job):
     kind, arg = job
     if kind == "curb":
@@ -166,6 +176,8 @@ def run(job):
         bill(arg, True)
     elif kind == "checker":
         checker()
+    elif kind == "score":
+        score_reach()
     elif kind == "glyph":
         return glyph_cell(arg)
     return None
@@ -173,7 +185,7 @@ def run(job):
 
 if __name__ == "__main__":
     jobs = [("curb", None)] + [("bill", i) for i in BILLS] + [("bundle", i) for i in BILLS]
-    jobs += [("checker", None)] + [("glyph", i) for i in range(len(GLYPHS))]
+    jobs += [("checker", None), ("score", None)] + [("glyph", i) for i in range(len(GLYPHS))]
     with multiprocessing.Pool() as pool:
         results = pool.map(run, jobs)
     gate_glyphs([r for (kind, _), r in zip(jobs, results) if kind == "glyph"])

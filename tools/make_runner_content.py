@@ -220,7 +220,7 @@ def shared_materials():
     M["dash"] = material("Materials/Road/Dash", (1, 0.95, 0.62))
     M["checker"] = material("Materials/Checker", (1, 1, 1), "Textures/Checker", scale=[11, 1])
     M["banner"] = material("Materials/Banner", (1, 1, 1), "Textures/Checker", scale=[8, 1])
-    M["scoreReach"] = material("Materials/ScoreReach", (1.0, 0.86, 0.18))
+    M["scoreReach"] = material("Materials/ScoreReach", (1, 1, 1), "Textures/ScoreReach")
     # Effects
     M["fxSpark"] = material("Materials/Fx/Spark", (1.0, 0.95, 0.6, 1.0), transparent=True, sort=3)
     M["fxGreen"] = material("Materials/Fx/GreenPuff", (0.55, 1.0, 0.55, 1.0), transparent=True, sort=3)
@@ -444,8 +444,9 @@ def effects():
     confetti = []
     for k, colour in enumerate(((1, 0.42, 0.62, 1), (1, 0.85, 0.25, 1), (0.35, 0.8, 1, 1), (0.5, 0.95, 0.45, 1))):
         confetti.append(node("Confetti%d" % k, components=[burst(
-            mesh="Box", material=M["fxConfetti"], count=22, lifetime=[0.9, 1.0], speed=[6, 11], spread=45,
-            radius=0.3, gravity=[0, -9, 0], drag=1.4, startSize=[0.22, 0.34], shape=[1, 0.08, 0.6], endSize=0.8,
+            # Seen from the end camera 25 units up: large pieces, thrown wide.
+            mesh="Box", material=M["fxConfetti"], count=22, lifetime=[0.9, 1.0], speed=[8, 13], spread=60,
+            radius=0.4, gravity=[0, -9, 0], drag=1.2, startSize=[0.42, 0.62], shape=[1, 0.08, 0.6], endSize=0.8,
             spin=[240, 720], startColor=list(colour), endColor=list(colour), seed=41 + k)]))
     write("Effect/EndEffect.prefab", node("EndEffect", children=confetti + [sparkles(20, (3, 6), 49)]))
 
