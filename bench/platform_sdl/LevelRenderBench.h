@@ -1,5 +1,5 @@
 #pragma once
 
-// Draws 30 frames along the road of content "Scenes/LEVEL" with the hippo (for raster_work.sh);
-// 0 when it ran.
+// Plays runner level LEVEL ("Level_1", "Level_3", or "Level_R" for random level 5) and draws 30 of its
+// frames, one second of play apart (for raster_work.sh); 0 when it ran.
 int LevelChild(const char* level);
