@@ -2,6 +2,9 @@
 # GamingUI, LoseUI, WinUI) standing in where the content has no screen of that name yet, and the test
 # content's bare start scene. OVERLAY is made anew of links to both folders; nothing is copied.
 #   cmake -DCONTENT=... -DSCREENS=dir -DOVERLAY=dir (and RunScript.cmake's variables) -P RunOnGameContent.cmake
+# Links made from relative paths would point from inside OVERLAY.
+get_filename_component(CONTENT "${CONTENT}" ABSOLUTE)
+get_filename_component(SCREENS "${SCREENS}" ABSOLUTE)
 file(REMOVE_RECURSE "${OVERLAY}")
 file(MAKE_DIRECTORY "${OVERLAY}/UI" "${OVERLAY}/Scenes")
 file(GLOB entries RELATIVE "${CONTENT}" "${CONTENT}/*")
