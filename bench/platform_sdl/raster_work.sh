@@ -3,7 +3,7 @@
 # callgrind: unlike frame times on a shared virtual machine, the count repeats to the last digit, so
 # it tells a 2% change in pixel work from noise. Prints millions of instructions per frame of the
 # two rasteriser threads (the main thread is left out: it also compiles the driver's shaders).
-# With LEVEL (Level_1, Level_3, ...), 30 frames along that runner level instead.
+# With LEVEL (Level_1, Level_3 or Level_R), 30 frames of that runner level played instead, one second apart.
 # Usage: bench/platform_sdl/raster_work.sh BUILD_DIR [LEVEL]
 set -euo pipefail
 
