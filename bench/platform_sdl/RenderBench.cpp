@@ -1,6 +1,8 @@
 // Frame time of a busy scene and of a scrolled 500-row list, start-up time (of that scene, and of the
-// game from its start scene to the opening screen) and peak memory of the desktop renderer. Run as: taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
-// (--screenshot FILE writes the scene as a PNG instead, --list-screenshot FILE the list).
+// game from its start scene to the opening screen) and peak memory of the desktop renderer. Run as:
+// taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
+// (--screenshot FILE writes the scene as a PNG instead, --list-screenshot FILE the list; --child=level
+// Level_1 draws 30 frames of a runner level, for raster_work.sh).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -19,6 +21,7 @@
 
 #include "GameWiring.h"
 #include "engine/app/Application.h"
+#include "LevelRenderBench.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -548,6 +551,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--child=first-frame") == 0) return GameChild(true);
     if (argc == 3 && std::strcmp(argv[1], "--child=init") == 0) return InitChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child=level") == 0) return LevelChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--list-screenshot") == 0) return ListScreenshot(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

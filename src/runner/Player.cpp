@@ -5,6 +5,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/scene3d/Camera.h"
+#include "frame/Sound.h"
 #include "frame/UIRoot.h"
 #include "frame/Vibrator.h"
 #include "runner/Blend.h"
@@ -44,6 +45,10 @@ std::optional<int> WholeNumber(std::string_view text) {
 }
 
 Game::State StateOf(const Game* game) { return game ? game->GameState() : State::None; }
+
+void Play(const char* sound) {
+    if (Sound* service = Sound::Instance()) service->PlaySound(sound, 1.0f);
+}
 
 }  // namespace
 
@@ -206,6 +211,7 @@ void Player::Glide(float dt) {
 void Player::SetScorePos() {
     transform().SetPosition(_endPos);
     if (engine::Object* cam = camera.get()) cam->transform().SetEulerAngles(_endCameraRotateAngle);
+    Play(kScoreRunSound);
 }
 
 void Player::ScoreRun(float dt) {
@@ -295,12 +301,14 @@ void Player::PassWall(Wall& wall) {
     price =
         right ? Wall::Apply(price, wall.rightOpt, wall.rightValue) : Wall::Apply(price, wall.leftOpt, wall.leftValue);
     wall.Vanish(right ? Wall::kRight : Wall::kLeft);
+    Play(kGateSound);
     AfterMoneyChange();
 }
 
 void Player::TakeMoney(Money& money) {
     price = Wall::Apply(price, Wall::WallOpt::Plus, money.Price());
     money.Vanish();
+    Play(kPickupSound);
     AfterMoneyChange();
 }
 
@@ -377,8 +385,9 @@ void Player::OnMoneyChange(bool gradient, bool fromEditor) {
     if (engine::Object* tail = _tailObject.get(); tail && _paperRootGo) {
         tail->transform().SetLocalScale(_paperRootGo->transform().localScale());
     }
-    if (price <= 0) {
-        if (Game* game = Game::Instance()) game->GameLose();
+    if (Game* game = Game::Instance(); game && price <= 0 && game->GameState() == State::Runing) {
+        game->GameLose();
+        Play(kLoseSound);
     }
     PlayEffect(modelStatus);
     modelStatus = kNoEffect;

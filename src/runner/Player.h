@@ -28,6 +28,11 @@ public:
     static constexpr float kEffectSeconds = 1.0f;
     static constexpr float kCountSeconds = 0.3f;
     static constexpr float kTailDelaySeconds = 1.0f;
+    // Played through the Sound service: a pickup taken, a gate passed, the level lost, the score run.
+    static constexpr const char* kPickupSound = "Sounds/Runner/Pickup";
+    static constexpr const char* kGateSound = "Sounds/Runner/Gate";
+    static constexpr const char* kLoseSound = "Sounds/Runner/Lose";
+    static constexpr const char* kScoreRunSound = "Sounds/Runner/ScoreRun";
 
     engine::Handle<engine::Object> camera;
     float speed = 5.0f;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/InstallScene3d.h"
@@ -158,6 +162,36 @@ TEST(DrawList, AMeshIsSizedAndMovedInsideItsObjectWithoutScalingTheChildren) {
     const glm::vec3 wallScale = wall->transform().lossyScale();
     EXPECT_NEAR(wallScale.x * wallScale.y * wallScale.z, 1.0f, 1e-4f) << "the children keep their size";
     EXPECT_NEAR(wall->transform().position().z, 110.0f, 1e-3f);
+}
+
+TEST(DrawList, WhatNoCameraCanSeeIsLeftOut) {
+    RenderFixture f;
+    Camera* cam = f.MakeCamera("Cam", true, {0, 6, -10});
+    cam->transform().SetLocalEulerAngles({30, 0, 0});
+    cam->farClipPlane = 200.0f;
+    f.MakeRenderer("Ahead", engine::PrimitiveMesh::Box, {0, 0, 20});
+    f.MakeRenderer("Behind", engine::PrimitiveMesh::Box, {0, 0, -30});
+    f.MakeRenderer("FarBeside", engine::PrimitiveMesh::Sphere, {80, 0, 20});
+    f.MakeRenderer("PastTheFarPlane", engine::PrimitiveMesh::Sphere, {0, 0, 400});
+    // Its middle is out of view, its end is not.
+    auto* road = f.MakeRenderer("Road", engine::PrimitiveMesh::Box, {0, 0, -40});
+    road->size = {13, 0.5f, 60};
+    auto names = [&f] {
+        std::vector<std::string> out;
+        for (const engine::DrawItem& item : f.Build().items) {
+            for (const engine::MeshRenderer* r : f.engine.GetSystem<engine::RenderWorld>()->renderers()) {
+                if (r->MeshToWorld() == item.world) out.push_back(r->gameObject().name());
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ahead", "Road"}));
+
+    // A second camera looking back sees what lies behind.
+    Camera* back = f.MakeCamera("Back", false, {0, 6, -10});
+    back->transform().SetLocalEulerAngles({30, 180, 0});
+    EXPECT_EQ(names(), (std::vector<std::string>{"Ahead", "Behind", "Road"}));
 }
 
 TEST(DrawList, EnvironmentComesFromRenderSettingsAndItsSunLight) {

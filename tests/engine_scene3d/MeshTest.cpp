@@ -16,8 +16,10 @@ struct MeshCase {
 // (b - a) x (c - a) points away from the viewer, against the outward normal in our frame.
 TEST(Mesh, PrimitivesAreUnitSizedCentredAndWoundOutward) {
     const std::vector<MeshCase> cases = {
-        {PrimitiveMesh::Box, {1, 1, 1}},      {PrimitiveMesh::Plane, {1, 0, 1}},  {PrimitiveMesh::Quad, {1, 1, 0}},
-        {PrimitiveMesh::Cylinder, {1, 1, 1}}, {PrimitiveMesh::Sphere, {1, 1, 1}},
+        {PrimitiveMesh::Box, {1, 1, 1}},       {PrimitiveMesh::Plane, {1, 0, 1}},
+        {PrimitiveMesh::Quad, {1, 1, 0}},      {PrimitiveMesh::Cylinder, {1, 1, 1}},
+        {PrimitiveMesh::Sphere, {1, 1, 1}},    {PrimitiveMesh::LowCylinder, {1, 1, 1}},
+        {PrimitiveMesh::LowSphere, {1, 1, 1}},
     };
     for (const MeshCase& c : cases) {
         const Mesh& m = Mesh::Primitive(c.kind);
@@ -50,9 +52,15 @@ TEST(Mesh, PrimitivesAreUnitSizedCentredAndWoundOutward) {
     }
 }
 
+TEST(Mesh, LowShapesHaveAFractionOfTheTriangles) {
+    const auto triangles = [](PrimitiveMesh kind) { return Mesh::Primitive(kind).indices.size() / 3; };
+    EXPECT_LE(triangles(PrimitiveMesh::LowSphere) * 3, triangles(PrimitiveMesh::Sphere));
+    EXPECT_LE(triangles(PrimitiveMesh::LowCylinder) * 2, triangles(PrimitiveMesh::Cylinder));
+}
+
 TEST(Mesh, NamesReadBack) {
-    for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Plane, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere,
-                               PrimitiveMesh::Quad}) {
+    for (size_t i = 0; i < engine::kPrimitiveMeshCount; ++i) {
+        const auto kind = static_cast<PrimitiveMesh>(i);
         EXPECT_EQ(engine::ParsePrimitiveMesh(engine::ToString(kind)), kind);
     }
     EXPECT_EQ(engine::ParsePrimitiveMesh("Teapot"), std::nullopt);

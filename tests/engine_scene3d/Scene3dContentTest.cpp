@@ -25,7 +25,7 @@ namespace {
 const char* const kFiles[][2] = {
     {"Materials/Gold.material", R"({ "color": "#FFCC00", "mainTextureScale": [2, 1] })"},
     {"Materials/Broken.material", R"({ "color": )"},
-    {"Materials/Odd.material", R"({ "color": "red", "transparent": true })"},
+    {"Materials/Odd.material", R"({ "color": "red", "transparent": true, "sortOrder": 2 })"},
     {"Prefab/Marker.prefab", R"(
 { "name": "Marker", "transform": { "position": [0, 0, 5] },
   "components": [
@@ -34,7 +34,7 @@ const char* const kFiles[][2] = {
     { "type": "Animator", "triggers": [ { "name": "scale", "duration": 0.3, "peakScale": 1.5 } ] } ],
   "children": [
     { "name": "Glass", "components": [
-      { "type": "MeshRenderer", "mesh": 3, "visible": false,
+      { "type": "MeshRenderer", "mesh": 3, "visible": false, "center": [0, 1, 0], "size": [2, 0.1, 2],
         "material": { "color": [0, 0, 1, 0.5], "transparent": true } } ] } ] })"},
     {"Prefab/Stage.prefab", R"(
 { "name": "Stage",
@@ -101,6 +101,8 @@ TEST_F(Scene3dContent, PrefabFieldsReadAndNamedMaterialsAreShared) {
     auto* glass = first->Find("Glass")->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(glass->mesh, engine::PrimitiveMesh::Sphere);
     EXPECT_FALSE(glass->visible);
+    EXPECT_EQ(glass->center, glm::vec3(0, 1, 0));
+    EXPECT_EQ(glass->size, glm::vec3(2, 0.1f, 2));
     ASSERT_NE(glass->sharedMaterial(), nullptr);
     EXPECT_TRUE(glass->sharedMaterial()->transparent);
     EXPECT_NE(glass->sharedMaterial(), second->Find("Glass")->GetComponent<engine::MeshRenderer>()->sharedMaterial());
@@ -160,6 +162,7 @@ TEST_F(Scene3dContent, BadContentIsReportedWithFileAndMemberAndStaysSafe) {
             if (what.ends_with("Odd")) {
                 ASSERT_NE(material, nullptr) << c.name;
                 EXPECT_TRUE(material->transparent) << c.name << ": the sound members still read";
+                EXPECT_EQ(material->sortOrder, 2) << c.name;
             } else {
                 EXPECT_EQ(material, nullptr) << c.name;
             }

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 
 #include "RenderFixture.h"
+#include "engine/scene3d/ParticleBurst.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/TextMesh3D.h"
 
@@ -75,6 +76,41 @@ TEST_F(Render, NearerOpaqueBoxHidesFartherOneAndTransparentOneBlendsOverBoth) {
     Rgba blended = At(Capture(), cx, cy);
     EXPECT_NEAR(blended.r, 128, 3);
     EXPECT_NEAR(blended.g, 128, 3);
+}
+
+TEST_F(Render, TransparentSortOrderComesBeforeDistanceAndParticlesTakeTheirTint) {
+    AddCamera();
+    auto& settings = AddSettings();
+    settings.ambientLight = {1, 1, 1, 1};
+    settings.sunIntensity = 0.0f;
+    settings.skyTopColor = settings.skyHorizonColor = {0, 0, 0, 1};
+    auto& sign = AddBox({0, 1, 1}, {1, 0, 0, 1});  // behind the glass, yet drawn after it
+    sign.material().transparent = true;
+    sign.material().sortOrder = 1;
+    auto& glass = AddBox({0, 1, -1}, {0, 0, 1, 0.5f});
+    glass.material().transparent = true;
+    const int cx = kScreen.x / 2, cy = kScreen.y / 2;
+    const Rgba both = At(Capture(), cx, cy);
+    EXPECT_EQ(both.r, 255);
+    EXPECT_EQ(both.b, 0);
+
+    engine.scene().DestroyImmediate(&sign.gameObject());
+    engine.scene().DestroyImmediate(&glass.gameObject());
+    engine::Object* fx = engine.scene().CreateObject("fx");
+    fx->transform().SetPosition({0, 1, 0});
+    fx->SetActive(false);
+    auto* burst = fx->AddComponent<engine::ParticleBurst>();
+    burst->mesh = engine::PrimitiveMesh::Box;
+    burst->count = 1;
+    burst->speed = {0, 0};
+    burst->gravity = {0, 0, 0};
+    burst->startSize = {1, 1};
+    burst->endSize = 1.0f;
+    burst->startColor = burst->endColor = {0, 1, 0, 1};  // on a white material
+    fx->SetActive(true);
+    const Rgba particle = At(Capture(), cx, cy);
+    EXPECT_EQ(particle.g, 255);
+    EXPECT_EQ(particle.r, 0);
 }
 
 TEST_F(Render, PanelPictureAppearsAtItsAnchoredPosition) {
@@ -203,8 +239,19 @@ TEST_F(Render, WorldLabelFacesTheCameraAtItsObject) {
     auto red = [](Rgba p) { return p.r > 160 && p.g < 120; };
     const int cx = kScreen.x / 2, cy = kScreen.y / 2;
     // Half a world unit high, 5 units away with a 60 degree view: about 40 pixels.
-    EXPECT_GT(Count(frame, cx - 40, cy - 25, cx + 40, cy + 25, red), 100);
+    const int fill = Count(frame, cx - 40, cy - 25, cx + 40, cy + 25, red);
+    EXPECT_GT(fill, 100);
     EXPECT_EQ(Count(frame, 0, 0, kScreen.x, cy - 30, red), 0);
+
+    // An outline draws around the glyphs in its colour and leaves the fill on top.
+    auto blue = [](Rgba p) { return p.b > 200 && p.r < 60; };
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, kScreen.y, blue), 0);
+    label->outlineWidth = 3.0f;
+    label->outlineColor = {0, 0, 1, 1};
+    engine::Picture outlined = Capture();
+    EXPECT_GT(Count(outlined, cx - 45, cy - 30, cx + 45, cy + 30, blue), fill / 3);
+    EXPECT_GT(Count(outlined, cx - 40, cy - 25, cx + 40, cy + 25, red), fill * 7 / 10);
+    EXPECT_EQ(Count(outlined, 0, 0, kScreen.x, cy - 35, blue), 0);
 }
 
 TEST_F(Render, ScreenshotFileHoldsTheFramePixels) {

@@ -5,6 +5,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "runner/GamingUI.h"
 #include "runner/LoseUI.h"
+#include "runner/Money.h"
 #include "runner/Wall.h"
 #include "runner/WinUI.h"
 
@@ -249,6 +250,32 @@ TEST_F(PlayerTest, ScoreMarkersCountInEveryStateButRuningAndTheGoldIsTheLargestT
     PlaceAt(Find("Level_2/End/100")->transform().position() + glm::vec3(0, 0, -0.2f));
     Frames(2);
     EXPECT_EQ(hippo->finalScore(), 40);
+}
+
+TEST_F(PlayerTest, APickupAGateTheScoreRunAndALossEachPlayTheirSoundOnce) {
+    using Sounds = std::vector<std::string>;
+    Run();
+    engine::Object* pickup = resources->Instantiate("Prefab/Money", &game->gameObject());
+    pickup->transform().SetPosition({0.0f, 0.0f, -16.0f});
+    pickup->GetComponent<Money>()->price = 5;
+    RunWhile(State::Runing, 10);  // straight on: the pickup, the right gate (Plus 7), the end line
+    ASSERT_EQ(hippo->Price(), 13);
+    EXPECT_EQ(sounds(), (Sounds{Player::kPickupSound, Player::kGateSound}));
+    RunWhile(State::WaitWin, 2);
+    EXPECT_EQ(sounds(), (Sounds{Player::kPickupSound, Player::kGateSound, Player::kScoreRunSound}));
+    RunWhile(State::Win, 5);
+    Seconds(1.1);
+    EXPECT_EQ(sounds().size(), 3u) << "the end of the score run and the win screen add none";
+
+    Run();
+    wall->rightOpt = Wall::WallOpt::Minus;
+    wall->rightValue = 100;
+    const size_t before = sounds().size();
+    RunWhile(State::Runing, 10);
+    ASSERT_EQ(game->GameState(), State::Lose);
+    Seconds(1);
+    EXPECT_EQ(Sounds(sounds().begin() + static_cast<std::ptrdiff_t>(before), sounds().end()),
+              (Sounds{Player::kGateSound, Player::kLoseSound}));
 }
 
 TEST_F(PlayerTest, AMissingScoreMarkerIsReportedAndTheLevelStillEnds) {

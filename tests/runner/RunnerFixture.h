@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,18 @@
 #include "runner/Player.h"
 #include "runner/RegisterRunnerComponents.h"
 
+// Plays nothing and keeps the path of every clip it is asked to play, so a test sees which sounds a
+// run made.
+struct RecordingAudio : engine::SilentAudio {
+    std::vector<std::string> played;
+    void Play(const engine::SoundRef& clip, float, bool, int) override { played.push_back(clip->path); }
+};
+
+struct RunnerPlatform : engine::HeadlessPlatform {
+    RecordingAudio recorded;
+    RecordingAudio& audio() override { return recorded; }
+};
+
 // An engine as the game sets it up, on the runner's test content (tests/runner/content): input, UI,
 // 3D, storage in memory, a headless platform that believes it is a phone (so vibrations are kept),
 // and the test start scene with its screen root.
@@ -32,7 +45,7 @@ struct RunnerFixture : ::testing::Test {
     engine::Engine engine;
     engine::Input* input = nullptr;
     engine::Resources* resources = nullptr;
-    engine::HeadlessPlatform* platform = nullptr;
+    RunnerPlatform* platform = nullptr;
 
     static std::string ContentRoot() {
         const char* source = std::getenv("HR_SOURCE_DIR");
@@ -54,7 +67,9 @@ struct RunnerFixture : ::testing::Test {
         engine.AddSystem<engine::UiSystem>();
         engine::InstallScene3d(engine);
         engine.AddSystem<engine::Storage>(engine::KeyValueStore::InMemory(), nullptr);
-        platform = &engine.AddSystemAs<engine::Platform>(std::make_unique<engine::HeadlessPlatform>());
+        auto made = std::make_unique<RunnerPlatform>();
+        platform = made.get();
+        engine.AddSystemAs<engine::Platform>(std::move(made));
         platform->SetKind(engine::PlatformKind::Android);
         ASSERT_TRUE(engine.scene().LoadScene("RunnerTest"));
         engine::Log::ClearMemory();
@@ -75,6 +90,7 @@ struct RunnerFixture : ::testing::Test {
     Player* player() const { return Game::Instance() ? Game::Instance()->player() : nullptr; }
     UIRoot& root() const { return *UIRoot::Instance(); }
     const std::vector<int64_t>& vibrations() { return platform->device().vibrations(); }
+    const std::vector<std::string>& sounds() const { return platform->recorded.played; }
 
     engine::Object* Find(const std::string& path) { return engine.scene().Find(path); }
 };

@@ -12,7 +12,7 @@
 namespace engine {
 
 // Surface of a mesh: colour, main texture with its offset and scale (settable at run time, so a
-// texture can scroll), and whether it blends. Renderers hold it through MaterialRef: a shared
+// texture can scroll), whether it blends and in which order. Renderers hold it through MaterialRef: a shared
 // material resource, or a renderer's own copy (see MeshRenderer::material()).
 struct Material {
     // The texture property the game's materials name their main texture by.
@@ -25,12 +25,16 @@ struct Material {
     glm::vec2 mainTextureOffset{0.0f};
     glm::vec2 mainTextureScale{1.0f};
     bool transparent = false;
+    // Transparent meshes draw in rising sortOrder, far to near within one order: signs drawn on
+    // glass come after the glass wherever their centres lie.
+    int sortOrder = 0;
 
     static constexpr auto Fields() {
         return json::Fields(json::Field("color", &Material::color), json::Field("mainTexture", &Material::mainTexture),
                             json::Field("mainTextureOffset", &Material::mainTextureOffset),
                             json::Field("mainTextureScale", &Material::mainTextureScale),
-                            json::Field("transparent", &Material::transparent));
+                            json::Field("transparent", &Material::transparent),
+                            json::Field("sortOrder", &Material::sortOrder));
     }
 
     // Texture properties by name ("_MainTex"); an unknown name changes nothing and returns false.

@@ -11,7 +11,7 @@ namespace engine {
 class Resources;
 
 // Material resources: PATH.material files below the content root, JSON objects with the fields of
-// Material ("color", "mainTexture", "mainTextureOffset", "mainTextureScale", "transparent").
+// Material ("color", "mainTexture", "mainTextureOffset", "mainTextureScale", "transparent", "sortOrder").
 // Each path is read once and shared by every user, so content naming "Materials/ScoreReach" in
 // several places means one material.
 class MaterialLibrary : public FrameSystem {

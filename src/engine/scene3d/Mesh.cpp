@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kRoundSegments = 24;
 constexpr int kSphereRings = 16;
+constexpr int kLowRoundSegments = 12;
+constexpr int kLowSphereRings = 8;
 
 uint32_t VertexCount(const Mesh& m) { return static_cast<uint32_t>(m.positions.size()); }
 
@@ -63,20 +65,20 @@ Mesh MakeQuad() {
 
 // Point on the unit circle in x-z, starting at the back (+z) so the texture seam faces away from a
 // camera looking along +z; the angle grows towards the viewer's right seen from outside.
-glm::vec3 Around(int i) {
-    const float a = glm::two_pi<float>() * static_cast<float>(i) / kRoundSegments + glm::half_pi<float>();
+glm::vec3 Around(int i, int segments) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments) + glm::half_pi<float>();
     return {std::cos(a), 0.0f, std::sin(a)};
 }
 
-void AddCap(Mesh& m, float y) {
+void AddCap(Mesh& m, float y, int segments) {
     const glm::vec3 normal(0, y > 0 ? 1.0f : -1.0f, 0);
     const uint32_t centre = VertexCount(m);
     AddVertex(m, {0, y, 0}, normal, {0.5f, 0.5f});
-    for (int i = 0; i <= kRoundSegments; ++i) {
-        const glm::vec3 p = 0.5f * Around(i);
+    for (int i = 0; i <= segments; ++i) {
+        const glm::vec3 p = 0.5f * Around(i, segments);
         AddVertex(m, {p.x, y, p.z}, normal, {p.x + 0.5f, p.z + 0.5f});
     }
-    for (uint32_t i = 0; i < kRoundSegments; ++i) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
         const uint32_t a = centre + 1 + i;
         if (y > 0) {
             m.indices.insert(m.indices.end(), {centre, a, a + 1});
@@ -86,36 +88,37 @@ void AddCap(Mesh& m, float y) {
     }
 }
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(int segments) {
     Mesh m;
-    for (int i = 0; i <= kRoundSegments; ++i) {
-        const glm::vec3 dir = Around(i);
-        const float u = static_cast<float>(i) / kRoundSegments;
+    for (int i = 0; i <= segments; ++i) {
+        const glm::vec3 dir = Around(i, segments);
+        const float u = static_cast<float>(i) / static_cast<float>(segments);
         AddVertex(m, 0.5f * dir + glm::vec3(0, -0.5f, 0), dir, {u, 0});
         AddVertex(m, 0.5f * dir + glm::vec3(0, 0.5f, 0), dir, {u, 1});
     }
-    for (uint32_t i = 0; i < kRoundSegments; ++i) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
         const uint32_t b0 = 2 * i, t0 = 2 * i + 1, b1 = 2 * i + 2, t1 = 2 * i + 3;
         AddQuadIndices(m, b0, b1, t1, t0);
     }
-    AddCap(m, 0.5f);
-    AddCap(m, -0.5f);
+    AddCap(m, 0.5f, segments);
+    AddCap(m, -0.5f, segments);
     return m;
 }
 
-Mesh MakeSphere() {
+Mesh MakeSphere(int rings, int segments) {
     Mesh m;
-    for (int j = 0; j <= kSphereRings; ++j) {
-        const float lat = glm::pi<float>() * static_cast<float>(j) / kSphereRings - glm::half_pi<float>();
-        for (int i = 0; i <= kRoundSegments; ++i) {
-            const glm::vec3 dir = std::cos(lat) * Around(i) + glm::vec3(0, std::sin(lat), 0);
+    for (int j = 0; j <= rings; ++j) {
+        const float lat = glm::pi<float>() * static_cast<float>(j) / static_cast<float>(rings) - glm::half_pi<float>();
+        for (int i = 0; i <= segments; ++i) {
+            const glm::vec3 dir = std::cos(lat) * Around(i, segments) + glm::vec3(0, std::sin(lat), 0);
             AddVertex(m, 0.5f * dir, dir,
-                      {static_cast<float>(i) / kRoundSegments, static_cast<float>(j) / kSphereRings});
+                      {static_cast<float>(i) / static_cast<float>(segments),
+                       static_cast<float>(j) / static_cast<float>(rings)});
         }
     }
-    const uint32_t row = kRoundSegments + 1;
-    for (uint32_t j = 0; j < kSphereRings; ++j) {
-        for (uint32_t i = 0; i < kRoundSegments; ++i) {
+    const uint32_t row = static_cast<uint32_t>(segments) + 1;
+    for (uint32_t j = 0; j < static_cast<uint32_t>(rings); ++j) {
+        for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) {
             const uint32_t a = j * row + i;
             AddQuadIndices(m, a, a + 1, a + 1 + row, a + row);
         }
@@ -123,7 +126,8 @@ Mesh MakeSphere() {
     return m;
 }
 
-constexpr std::array<std::string_view, 5> kNames = {"Box", "Plane", "Cylinder", "Sphere", "Quad"};
+constexpr std::array<std::string_view, kPrimitiveMeshCount> kNames = {"Box",  "Plane",       "Cylinder", "Sphere",
+                                                                      "Quad", "LowCylinder", "LowSphere"};
 
 }  // namespace
 
@@ -140,7 +144,13 @@ std::optional<PrimitiveMesh> ParsePrimitiveMesh(std::string_view name) {
 }
 
 const Mesh& Mesh::Primitive(PrimitiveMesh kind) {
-    static const std::array<Mesh, 5> meshes = {MakeBox(), MakePlane(), MakeCylinder(), MakeSphere(), MakeQuad()};
+    static const std::array<Mesh, kPrimitiveMeshCount> meshes = {MakeBox(),
+                                                                 MakePlane(),
+                                                                 MakeCylinder(kRoundSegments),
+                                                                 MakeSphere(kSphereRings, kRoundSegments),
+                                                                 MakeQuad(),
+                                                                 MakeCylinder(kLowRoundSegments),
+                                                                 MakeSphere(kLowSphereRings, kLowRoundSegments)};
     const auto index = static_cast<size_t>(kind);
     return meshes[index < meshes.size() ? index : 0];
 }

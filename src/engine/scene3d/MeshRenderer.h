@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/json/Field.h"
 #include "engine/scene3d/Material.h"

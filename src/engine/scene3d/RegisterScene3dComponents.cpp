@@ -6,9 +6,12 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/Oscillator.h"
+#include "engine/scene3d/ParticleBurst.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/scene3d/Rigidbody.h"
 #include "engine/scene3d/Scene3dCodecs.h"
+#include "engine/scene3d/Spinner.h"
 
 namespace engine {
 
@@ -20,6 +23,9 @@ void RegisterScene3dComponents(ComponentRegistry& registry) {
     registry.Register<Camera>();
     registry.Register<Light>();
     registry.Register<RenderSettings>();
+    registry.Register<ParticleBurst>();
+    registry.Register<Spinner>();
+    registry.Register<Oscillator>();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ParticleBurst.h"
 #include "engine/scene3d/RenderSettings.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ RenderWorld::RenderWorld(Scene& scene) {
     std::vector<MeshRenderer*> renderers;
     CollectLive(scene, renderers);
     for (MeshRenderer* r : renderers) Add(*r);
+    std::vector<ParticleBurst*> bursts;
+    CollectLive(scene, bursts);
+    for (ParticleBurst* b : bursts) Add(*b);
     std::vector<RenderSettings*> settings;
     CollectLive(scene, settings);
     for (RenderSettings* s : settings) Add(*s);
@@ -49,6 +53,7 @@ RenderWorld::RenderWorld(Scene& scene) {
 RenderWorld::~RenderWorld() {
     for (Camera* c : cameras_) c->world_ = nullptr;
     for (MeshRenderer* r : renderers_) r->world_ = nullptr;
+    for (ParticleBurst* b : bursts_) b->world_ = nullptr;
     for (RenderSettings* s : settings_) s->world_ = nullptr;
 }
 
@@ -58,20 +63,27 @@ void RenderWorld::Add(RenderSettings& settings) { AddOrdered(settings_, settings
 void RenderWorld::Remove(RenderSettings& settings) { RemoveOrdered(settings_, settings); }
 
 // Renderers come and go by the thousand with a level: swap with the last instead of shifting.
-void RenderWorld::Add(MeshRenderer& renderer) {
-    if (renderer.world_) return;
-    renderer.world_ = this;
-    renderer.slot_ = renderers_.size();
-    renderers_.push_back(&renderer);
+template <class T>
+void RenderWorld::AddUnordered(std::vector<T*>& list, T& item) {
+    if (item.world_) return;
+    item.world_ = this;
+    item.slot_ = list.size();
+    list.push_back(&item);
 }
 
-void RenderWorld::Remove(MeshRenderer& renderer) {
-    if (renderer.world_ != this) return;
-    renderer.world_ = nullptr;
-    MeshRenderer* last = renderers_.back();
-    renderers_[renderer.slot_] = last;
-    last->slot_ = renderer.slot_;
-    renderers_.pop_back();
+template <class T>
+void RenderWorld::RemoveUnordered(std::vector<T*>& list, T& item) {
+    if (item.world_ != this) return;
+    item.world_ = nullptr;
+    T* last = list.back();
+    list[item.slot_] = last;
+    last->slot_ = item.slot_;
+    list.pop_back();
 }
+
+void RenderWorld::Add(MeshRenderer& renderer) { AddUnordered(renderers_, renderer); }
+void RenderWorld::Remove(MeshRenderer& renderer) { RemoveUnordered(renderers_, renderer); }
+void RenderWorld::Add(ParticleBurst& burst) { AddUnordered(bursts_, burst); }
+void RenderWorld::Remove(ParticleBurst& burst) { RemoveUnordered(bursts_, burst); }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ namespace engine::json {
 template <>
 struct Codec<PrimitiveMesh> {
     [[nodiscard]] static bool Read(const nlohmann::json& in, PrimitiveMesh& out, ReadContext& ctx) {
-        return scene3d_codecs::ReadNamedEnum<PrimitiveMesh, ParsePrimitiveMesh, 5>(in, out, ctx);
+        return scene3d_codecs::ReadNamedEnum<PrimitiveMesh, ParsePrimitiveMesh, kPrimitiveMeshCount>(in, out, ctx);
     }
     static void Write(PrimitiveMesh value, Writer& out) { out.String(ToString(value)); }
 };

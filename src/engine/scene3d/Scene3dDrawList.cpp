@@ -5,8 +5,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ParticleBurst.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "engine/scene3d/RenderWorld.h"
+#include "engine/scene3d/ViewFrustum.h"
 
 namespace engine {
 
@@ -56,6 +58,17 @@ Scene3dEnvironment Defaults() {
 
 }  // namespace
 
+bool Scene3dDrawList::Seen(const glm::mat4& meshToWorld) const {
+    if (frusta_.empty()) return true;  // no camera to cull against: nothing draws it anyway
+    glm::vec3 center;
+    float radius = 0.0f;
+    ViewFrustum::UnitMeshBounds(meshToWorld, center, radius);
+    for (const ViewFrustum& frustum : frusta_) {
+        if (frustum.Touches(center, radius)) return true;
+    }
+    return false;
+}
+
 void Scene3dDrawList::Build(const RenderWorld* world, float aspect) {
     cameras.clear();
     items.clear();
@@ -69,16 +82,27 @@ void Scene3dDrawList::Build(const RenderWorld* world, float aspect) {
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    frusta_.clear();
     for (const Camera* c : ordered) {
         cameras.push_back({c->ViewMatrix(), c->ProjectionMatrix(aspect), c->transform().position(), c->clearFlags,
                            c->backgroundColor});
+        frusta_.emplace_back(cameras.back().projection * cameras.back().view);
     }
 
     for (const MeshRenderer* r : world->renderers()) {
         if (!r->visible) continue;
+        const glm::mat4 meshToWorld = r->MeshToWorld();
+        if (!Seen(meshToWorld)) continue;
         std::shared_ptr<const Material> material = r->sharedMaterial();
         if (!material) material = DefaultMaterial();
-        items.push_back({r->mesh, r->MeshToWorld(), std::move(material)});
+        items.push_back({r->mesh, meshToWorld, std::move(material)});
+    }
+    for (const ParticleBurst* burst : world->particleBursts()) {
+        const size_t first = items.size();
+        burst->AppendDrawItems(DefaultMaterial(), items);
+        items.erase(std::remove_if(items.begin() + static_cast<std::ptrdiff_t>(first), items.end(),
+                                   [this](const DrawItem& item) { return !Seen(item.world); }),
+                    items.end());
     }
     std::stable_partition(items.begin(), items.end(), [](const DrawItem& item) { return !item.material->transparent; });
 }

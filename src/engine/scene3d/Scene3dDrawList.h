@@ -8,6 +8,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/ViewFrustum.h"
 
 namespace engine {
 
@@ -22,11 +23,13 @@ struct DrawCamera {
     Color backgroundColor = Color::Black();
 };
 
-// One mesh to draw with every camera. The material is never none (a white one stands in).
+// One mesh to draw with every camera. The material is never none (a white one stands in); tint
+// multiplies its colour, so particles can fade without a material each.
 struct DrawItem {
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     glm::mat4 world{1.0f};
     std::shared_ptr<const Material> material;
+    Color tint = Color::White();
 };
 
 // Fog, light and sky resolved from the scene's RenderSettings (defaults when there is none).
@@ -45,7 +48,10 @@ struct Scene3dEnvironment {
 };
 
 // What the desktop renderer draws in a frame: the cameras in depth order and the live visible
-// renderers, opaque ones first, then the transparent ones (to be sorted by the renderer per camera).
+// renderers and particles that some camera may see, opaque ones first, then the transparent ones
+// (to be sorted by the renderer per camera). What lies wholly outside every camera's view is left
+// out: a level is long and most of it is behind or beyond the camera. Without a camera nothing is
+// left out.
 struct Scene3dDrawList {
     std::vector<DrawCamera> cameras;
     std::vector<DrawItem> items;
@@ -54,6 +60,11 @@ struct Scene3dDrawList {
     // Rebuilds from a world for a width / height aspect, keeping the vectors' capacity.
     // No world gives an empty list with the default environment.
     void Build(const RenderWorld* world, float aspect);
+
+private:
+    bool Seen(const glm::mat4& meshToWorld) const;
+
+    std::vector<ViewFrustum> frusta_;
 };
 
 }  // namespace engine

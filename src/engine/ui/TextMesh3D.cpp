@@ -30,6 +30,10 @@ void TextMesh3D::AppendDrawItem(UiFonts& fonts, UiDrawList& out) {
     item.glyphCount = laid.glyphs.size();
     item.fontSize = pixels;
     item.worldPerPixel = characterSize / (font->lineHeight() * pixels / Font::kBakeSize);
+    if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
+        item.outlineColor = outlineColor;
+        item.outlineWidth = outlineWidth;
+    }
     out.worldTexts.push_back(item);
 }
 

@@ -55,7 +55,8 @@ struct UiDrawItem {
 };
 
 // A 3D text label to draw facing the camera at a world position. Its glyphs are laid out around the
-// position in text pixels (y down), each worldPerPixel world units at scale 1.
+// position in text pixels (y down), each worldPerPixel world units at scale 1, over an outline
+// outlineWidth text pixels wide (0: none).
 struct WorldTextItem {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -67,6 +68,8 @@ struct WorldTextItem {
     size_t glyphCount = 0;
     float fontSize = 0.0f;  // text pixels of one em
     float worldPerPixel = 0.0f;
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0.0f;
 };
 
 // What the UI draws in one frame: canvas items bottom to top (immediate-mode labels last, on top)

@@ -11,17 +11,14 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr engine::PrimitiveMesh kMeshes[] = {engine::PrimitiveMesh::Box, engine::PrimitiveMesh::Plane,
-                                             engine::PrimitiveMesh::Cylinder, engine::PrimitiveMesh::Sphere,
-                                             engine::PrimitiveMesh::Quad};
-
 glm::vec3 Rgb(const engine::Color& c) { return {c.r, c.g, c.b}; }
 
 MeshInstance InstanceOf(const engine::DrawItem& item) {
     MeshInstance instance;
     std::memcpy(instance.world, &item.world[0][0], sizeof(instance.world));
     const engine::Material& m = *item.material;
-    const float colour[4] = {m.color.r, m.color.g, m.color.b, m.color.a};
+    const engine::Color& t = item.tint;
+    const float colour[4] = {m.color.r * t.r, m.color.g * t.g, m.color.b * t.b, m.color.a * t.a};
     std::memcpy(instance.colour, colour, sizeof(colour));
     const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
     std::memcpy(instance.uvTransform, uv, sizeof(uv));
@@ -35,8 +32,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GlApi& gl, TextureCac
     r->mesh_ = ShaderProgram::Create(gl, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, {});
     r->sky_ = ShaderProgram::Create(gl, "sky", shaders::kSkyVertex, shaders::kSkyFragment, {});
     if (!r->mesh_ || !r->sky_) return nullptr;
-    for (engine::PrimitiveMesh kind : kMeshes) {
-        r->meshes_[static_cast<size_t>(kind)] = std::make_unique<GpuMesh>(gl, engine::Mesh::Primitive(kind));
+    for (size_t kind = 0; kind < engine::kPrimitiveMeshCount; ++kind) {
+        r->meshes_[kind] =
+            std::make_unique<GpuMesh>(gl, engine::Mesh::Primitive(static_cast<engine::PrimitiveMesh>(kind)));
     }
     gl.GenBuffers(1, &r->instanceBuffer_);
     gl.GenVertexArrays(1, &r->emptyVertexArray_);
@@ -92,8 +90,12 @@ void SceneRenderer::CollectBatches(const engine::Scene3dDrawList& list, const en
         if (transparent) keys_[i] = glm::length(glm::vec3(list.items[i].world[3]) - camera.position);
     }
     if (transparent) {
-        // Far to near, so nearer glass blends over what lies behind it.
-        std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return keys_[a] > keys_[b]; });
+        // By the materials' order, then far to near, so nearer glass blends over what lies behind it.
+        std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+            const int x = list.items[a].material->sortOrder, y = list.items[b].material->sortOrder;
+            if (x != y) return x < y;
+            return keys_[a] > keys_[b];
+        });
     } else {
         std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
             const engine::DrawItem& x = list.items[a];

@@ -11,7 +11,8 @@
 namespace platform::sdl {
 
 // Draws the 3D draw list for one camera: its clear (sky, colour, depth), then opaque meshes batched
-// by mesh and texture into instanced draws, then transparent ones back to front.
+// by mesh and texture into instanced draws, then transparent ones by their materials' sort order
+// and back to front.
 class SceneRenderer {
 public:
     // None, with a log line, when a shader does not build.
@@ -49,7 +50,7 @@ private:
     std::unique_ptr<ShaderProgram> sky_;
     std::unique_ptr<ShaderProgram> skyPicture_;
     bool skyPictureFailed_ = false;
-    std::array<std::unique_ptr<GpuMesh>, 5> meshes_;
+    std::array<std::unique_ptr<GpuMesh>, engine::kPrimitiveMeshCount> meshes_;
     GLuint instanceBuffer_ = 0;
     GLuint emptyVertexArray_ = 0;
     std::vector<MeshInstance> instances_;

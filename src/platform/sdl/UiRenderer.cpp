@@ -37,6 +37,9 @@ std::vector<uint8_t> WhiteWithCoverage(const std::vector<uint8_t>& coverage) {
 constexpr float kDiagonal = 0.70710678f;
 constexpr glm::vec2 kOutlineDirections[] = {{1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
                                             {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
+// 3D labels take the four diagonals: a scene has dozens of them, each copy costs its whole area, and
+// at a label's size four read as the same outline.
+constexpr glm::vec2 kWorldOutlineDirections[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 
 }  // namespace
 
@@ -175,12 +178,19 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::span<const
     quads_.clear();
     AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
     const size_t first = staged_.size();
-    for (const GlyphQuad& q : quads_) {
-        const glm::vec3 a = world(q.min), b = world({q.max.x, q.min.y}), c = world(q.max),
-                        d = world({q.min.x, q.max.y});
-        const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
-        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, item.color);
+    auto push = [&](glm::vec2 offset, const engine::Color& colour) {
+        for (const GlyphQuad& q : quads_) {
+            const glm::vec3 a = world(q.min + offset), b = world(glm::vec2(q.max.x, q.min.y) + offset),
+                            c = world(q.max + offset), d = world(glm::vec2(q.min.x, q.max.y) + offset);
+            const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
+            for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, colour);
+        }
+    };
+    // As on screen: the outline is the glyphs drawn around their place, under the fill.
+    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+        for (glm::vec2 direction : kWorldOutlineDirections) push(direction * item.outlineWidth, item.outlineColor);
     }
+    push({0.0f, 0.0f}, item.color);
     EndItem(atlasTexture_, first, false);
 }
 

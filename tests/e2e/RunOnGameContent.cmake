@@ -1,0 +1,31 @@
+# Runs a runner script on the game's content, with the runner's minimal test screens (MainUI,
+# GamingUI, LoseUI, WinUI) standing in where the content has no screen of that name yet, and the test
+# content's bare start scene. OVERLAY is made anew of links to both folders; nothing is copied.
+#   cmake -DCONTENT=... -DSCREENS=dir -DOVERLAY=dir (and RunScript.cmake's variables) -P RunOnGameContent.cmake
+# Links made from relative paths would point from inside OVERLAY.
+get_filename_component(CONTENT "${CONTENT}" ABSOLUTE)
+get_filename_component(SCREENS "${SCREENS}" ABSOLUTE)
+file(REMOVE_RECURSE "${OVERLAY}")
+file(MAKE_DIRECTORY "${OVERLAY}/UI" "${OVERLAY}/Scenes")
+file(GLOB entries RELATIVE "${CONTENT}" "${CONTENT}/*")
+foreach(entry IN LISTS entries)
+  if(NOT entry STREQUAL "UI" AND NOT entry STREQUAL "Scenes")
+    file(CREATE_LINK "${CONTENT}/${entry}" "${OVERLAY}/${entry}" SYMBOLIC)
+  endif()
+endforeach()
+foreach(folder UI Scenes)
+  file(GLOB entries RELATIVE "${CONTENT}/${folder}" "${CONTENT}/${folder}/*")
+  foreach(entry IN LISTS entries)
+    file(CREATE_LINK "${CONTENT}/${folder}/${entry}" "${OVERLAY}/${folder}/${entry}" SYMBOLIC)
+  endforeach()
+endforeach()
+file(GLOB screens RELATIVE "${SCREENS}/UI" "${SCREENS}/UI/*.prefab")
+foreach(screen IN LISTS screens)
+  if(NOT EXISTS "${OVERLAY}/UI/${screen}")
+    file(CREATE_LINK "${SCREENS}/UI/${screen}" "${OVERLAY}/UI/${screen}" SYMBOLIC)
+  endif()
+endforeach()
+file(CREATE_LINK "${SCREENS}/Scenes/RunnerTest.scene" "${OVERLAY}/Scenes/RunnerTest.scene" SYMBOLIC)
+set(CONTENT "${OVERLAY}")
+set(SCENE RunnerTest)
+include("${CMAKE_CURRENT_LIST_DIR}/RunScript.cmake")
