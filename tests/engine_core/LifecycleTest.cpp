@@ -75,6 +75,40 @@ TEST(Lifecycle, ComponentOnInactiveObjectIsCreatedButNotEnabledUntilActivated) {
     EXPECT_EQ(journal.front(), "C:Start") << "first activation runs once, before the first update";
 }
 
+// A panel whose OnEnable shows an inactive child of its own freshly built tree (a start screen
+// showing its hub): the child's components are woken at once, so they are live when SetActive
+// returns and can start requests and routines there, as they could in a tree built long before.
+class ShowsChild : public engine::Component {
+public:
+    ENGINE_COMPONENT(ShowsChild)
+    explicit ShowsChild(bool& childLive) : childLive_(childLive) {}
+
+protected:
+    void OnEnable() override {
+        Object* child = gameObject().child(0);
+        child->SetActive(true);
+        childLive_ = child->components().front()->isActiveAndEnabled();
+    }
+
+private:
+    bool& childLive_;
+};
+
+TEST(Lifecycle, ActivatingAnInactiveObjectOfATreeBeingWokenWakesItAtOnce) {
+    std::vector<std::string> journal;
+    bool childLive = false;
+    Engine engine;
+    Object* panel = engine.scene().CreateObject("Panel");
+    Object* hub = engine.scene().CreateObject("Hub", panel);
+    hub->SetActive(false);
+    // Attached as the content loader does: components first, the whole tree woken afterwards.
+    panel->Attach(std::make_unique<ShowsChild>(childLive), /*runAwake=*/false);
+    hub->Attach(std::make_unique<Recorder>(journal, "Hub"), /*runAwake=*/false);
+    engine.scene().AwakeTree(*panel);
+    EXPECT_TRUE(childLive);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Hub:Awake", "Hub:OnEnable"})) << "woken once, not again by the tree";
+}
+
 TEST(Lifecycle, StartRunsOnceEvenAfterReactivation) {
     std::vector<std::string> journal;
     Engine engine;

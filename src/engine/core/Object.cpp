@@ -66,7 +66,15 @@ void Object::RefreshActive(bool parentActive) {
 }
 
 void Object::UpdateComponentLiveness() {
-    for (size_t i = 0; i < components_.size(); ++i) scene_->RefreshLiveness(*components_[i]);
+    const bool wakeNow = activeInHierarchy_ && scene_->InTreeBeingWoken(*this);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (wakeNow && !c.awoken_) {
+            scene_->Awaken(c);
+        } else {
+            scene_->RefreshLiveness(c);
+        }
+    }
 }
 
 size_t Object::siblingIndex() const {

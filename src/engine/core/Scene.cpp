@@ -86,9 +86,19 @@ void Scene::Awaken(Component& c) {
 void Scene::AwakeTree(Object& root) {
     std::vector<Object*> order;
     PreOrder(root, order);
+    waking_.push_back(&root);
     for (Object* o : order) {
         for (size_t i = 0; i < o->components_.size(); ++i) Awaken(*o->components_[i]);
     }
+    waking_.pop_back();
+}
+
+bool Scene::InTreeBeingWoken(const Object& object) const {
+    if (waking_.empty()) return false;
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o == waking_.back()) return true;
+    }
+    return false;
 }
 
 void Scene::RefreshLiveness(Component& c) {

@@ -53,6 +53,10 @@ public:
     // Runs Awake and then OnEnable for every component of a freshly built tree that has not
     // been woken yet (the content loader attaches components first and sets their fields).
     void AwakeTree(Object& root);
+    // Whether the object lies in a tree being woken right now: a callback there that activates an
+    // object of the same tree wakes that object's components at once, so they are live when
+    // SetActive returns (its fields are read by then).
+    [[nodiscard]] bool InTreeBeingWoken(const Object& object) const;
 
     RoutineScheduler& routines() { return routines_; }
 
@@ -95,6 +99,7 @@ private:
     SceneSource* source_ = nullptr;
     std::string sceneName_;
     bool tearingDown_ = false;
+    std::vector<Object*> waking_;  // roots of the trees AwakeTree is waking, innermost last
     uint64_t transformClock_ = 0;
 };
 
