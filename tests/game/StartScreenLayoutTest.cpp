@@ -9,6 +9,8 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/TextMesh3D.h"
 #include "runner/Game.h"
+#include "runner/LoseUI.h"
+#include "runner/MainUI.h"
 
 namespace engine {
 inline void PrintTo(const UiRect& r, std::ostream* out) {
@@ -63,6 +65,18 @@ TEST_F(StartScreenLayoutTest, TheSteeringHintLeavesTheHipposMoneyAndThePlayButto
     ASSERT_GT(money.height, 0.0f);
     EXPECT_FALSE(hint.Overlaps(money)) << ::testing::PrintToString(hint) << " over " << ::testing::PrintToString(money);
     EXPECT_FALSE(hint.Overlaps(Rect("UIRoot/MainUI/StartBtn")));
+}
+
+// After a loss the in-game screen stays loaded under the start screen that the restart opens: its
+// level pill must lie exactly under the start screen's, not show as a second one.
+TEST_F(StartScreenLayoutTest, AfterARestartTheStartScreensLevelPillCoversTheKeptInGameOne) {
+    StartLevel1();
+    Find("UIRoot/MainUI")->GetComponent<MainUI>()->OnStartBtn();
+    ASSERT_TRUE(WaitFor("UIRoot/LoseUI", 20)) << "level 1 run straight is lost at its Minus gate";
+    Find("UIRoot/LoseUI")->GetComponent<LoseUI>()->OnBtnRestart();
+    Frames(2);
+    ASSERT_NE(Find("UIRoot/GamingUI/LevelPill"), nullptr);
+    EXPECT_EQ(Rect("UIRoot/MainUI/LevelPill"), Rect("UIRoot/GamingUI/LevelPill"));
 }
 
 }  // namespace
