@@ -8,8 +8,9 @@ For each of devserver's fault kinds, against one devserver of its own:
   result   the level's report (game:earnedCalculation) faults once: the result screen still offers its
            skip button, the saved record gains the award once and the server books at most one earning
            (wrongtype and delay run the server's booking, the others never reach it);
-  sign-in  a new player's first claim (tasks:do) faults once and the player taps the day again: the
-           day's reward is booked on the server exactly once.
+  sign-in  a new player's first start faults throughout (onboarding's registration fails, the level
+           plays, the next start is a first start again); once registered, its first claim (tasks:do)
+           faults once and the player taps the day again: the day's reward is booked exactly once.
 After each round the faults are cleared and the next start of the same player logs in normally (the
 result round is the startup round's next start).
 
@@ -118,6 +119,18 @@ expect-active UIRoot/MainUI/StartBtn
 """.format(day=day, first=first, second=second)
 
 
+# A new player's first start while every request faults: onboarding's create button fails, which
+# ends onboarding, and the level is played without the online layer.
+ONBOARDING_SCRIPT = """wait-for UIRoot/NFT_WalletCreate/Panel/NewCard/RegisterBtn 15
+click UIRoot/NFT_WalletCreate/Panel/NewCard/RegisterBtn
+wait-for UIRoot/MainUI/StartBtn 10
+expect-log "注册钱包失败"
+expect-missing UIRoot/NFT_WalletCreate
+expect-inactive UIRoot/MainUI/NFT_Main
+click UIRoot/MainUI/StartBtn
+expect-active UIRoot/GamingUI/GamingInput
+"""
+
 # A later start of the same player with the faults cleared: logged in, the day's sign-in taken.
 LOGGED_IN_SCRIPT = """wait-for UIRoot/MainUI/NFT_Main/HeadBtn/HeadIcon 15
 expect-log "钱包登录成功"
@@ -173,10 +186,11 @@ class Driver:
             words += ["--ms", str(DELAY_MS)]
         self.ctl(*words)
 
-    def new_player(self, name):
+    def new_player(self, name, keep=False):
         """A registered player's data folder and server id."""
         data = os.path.join(self.args.work, name)
-        shutil.rmtree(data, ignore_errors=True)
+        if not keep:
+            shutil.rmtree(data, ignore_errors=True)
         self.run(name + "-register", data, open(os.path.join(HERE, "startup_new_player.txt")).read())
         return data, json.loads(self.ctl("show"))["players"][-1]["id"]
 
@@ -218,7 +232,14 @@ class Driver:
 
     def signin_round(self, kind):
         name = "signin-" + kind
-        data, user = self.new_player(name)
+        if kind != "delay":
+            # No wallet is stored, so the next start is a first start again (new_player checks it).
+            data = os.path.join(self.args.work, name)
+            shutil.rmtree(data, ignore_errors=True)
+            self.fault("*", kind, -1)
+            self.run(name + "-onboarding", data, ONBOARDING_SCRIPT, allow_failed_requests=True)
+            self.clear_faults(name, False)
+        data, user = self.new_player(name, keep=True)
         before = self.player(user)
         self.fault("tasks:do", kind, 1)
         self.run(name, data, signin_script(kind), allow_failed_requests=True)
