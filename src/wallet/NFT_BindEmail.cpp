@@ -73,6 +73,9 @@ void NFT_BindEmail::OnBindBtn() {
 }
 
 void NFT_BindEmail::OnBind(std::optional<BindEmailResult> reply) {
+    // Closed in this frame: the request was abandoned with the panel, though the object lives on
+    // until the frame ends.
+    if (gameObject().pendingDestroy()) return;
     _binding = false;
     if (!reply) return;
     if (!reply->success) {
