@@ -4,12 +4,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/UIInterface.h"
+#include "frame/TipsPanel.h"
 
 // The shared tip and message box ("UI/NFT_QuestionMarkTips"): a help text from the tips resource
 // "NFT_Tips" by id, or a title and text of the caller's (often the server's message). Its optional
 // function button opens the Discord link.
-class NFT_QuestionMarkTips : public UIInterface {
+class NFT_QuestionMarkTips : public TipsPanel {
 public:
     ENGINE_COMPONENT(NFT_QuestionMarkTips)
 
@@ -33,11 +33,11 @@ public:
     static NFT_QuestionMarkTips* ShowTips(const std::string& titel, const std::string& context, bool isBtn);
 
     void OnFuncBtn();
+    void Fill(const std::string& titel, const std::string& context, bool isBtn) override;
 
 protected:
     void Awake() override;
 
 private:
     static NFT_QuestionMarkTips* FindOrLoad();
-    void Fill(const std::string& titel, const std::string& context, bool isBtn);
 };

@@ -2,8 +2,13 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "wallet/NFT_Backup.h"
+#include "wallet/NFT_BindEmail.h"
 #include "wallet/NFT_CopyTips.h"
+#include "wallet/NFT_EmailTips.h"
 #include "wallet/NFT_ExportPrivateKey.h"
+#include "wallet/NFT_Profile.h"
+#include "wallet/NFT_Setting.h"
+#include "wallet/NFT_User.h"
 #include "wallet/NFT_WalletCreate.h"
 #include "wallet/NFT_WalletLogin.h"
 #include "wallet/NFT_WalletRegister.h"
@@ -15,4 +20,9 @@ void RegisterWalletComponents(engine::ComponentRegistry& registry) {
     registry.Register<NFT_Backup>();
     registry.Register<NFT_ExportPrivateKey>();
     registry.Register<NFT_CopyTips>();
+    registry.Register<NFT_User>();
+    registry.Register<NFT_Profile>();
+    registry.Register<NFT_BindEmail>();
+    registry.Register<NFT_EmailTips>();
+    registry.Register<NFT_Setting>();
 }

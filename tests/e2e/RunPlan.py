@@ -8,6 +8,9 @@ A plan is a text file, one step per line ('#' starts a comment):
                                        data folder is kept from run to run, so a later run is the same
                                        player starting again; "offline" plays without the server
                                        (hipporun --offline: every request fails at once)
+  let NAME RE ctl ARGS...              runs the ctl command and keeps group 1 of the last match of RE in
+                                       its output as NAME; the scripts of later runs get ${NAME} replaced
+                                       by it (a mailed code, say)
 Arguments are split like a shell's words (quotes allowed) but nothing runs through a shell.
 
 usage: RunPlan.py --devserver EXE --hipporun EXE --content DIR --work DIR PLAN
@@ -41,7 +44,22 @@ def start_server(devserver, folder):
     return proc, lines
 
 
-def run_game(args, step, settings, data):
+def script_with_values(args, script, values):
+    """The script itself, or a copy in the work folder with the plan's ${NAME} values put in."""
+    plan_dir = os.path.dirname(os.path.abspath(args.plan))
+    path = os.path.join(plan_dir, script)
+    if not values:
+        return path
+    text = open(path, encoding="utf-8").read()
+    for name, value in values.items():
+        text = text.replace("${" + name + "}", value)
+    copy = os.path.join(args.work, os.path.basename(script))
+    with open(copy, "w", encoding="utf-8") as out:
+        out.write(text)
+    return copy
+
+
+def run_game(args, step, settings, data, values):
     words = step[1:]
     script, code = words[0], int(words[1])
     options = {"expect-log": [], "forbid-log": [], "scene": None}
@@ -57,9 +75,8 @@ def run_game(args, step, settings, data):
             options["scene"] = value
         else:
             options[key].append(value)
-    plan_dir = os.path.dirname(os.path.abspath(args.plan))
     command = [args.hipporun, "--headless", "--content", args.content, "--data-dir", data, "--seed", "7",
-               "--script", os.path.join(plan_dir, script)]
+               "--script", script_with_values(args, script, values)]
     command += ["--offline"] if offline else ["--settings", settings]
     if options["scene"]:
         command += ["--scene", options["scene"]]
@@ -90,19 +107,30 @@ def main():
     os.makedirs(server_dir, mode=0o700)
     proc, server_lines = start_server(args.devserver, server_dir)
     settings = os.path.join(server_dir, "client-settings.json")
+    values = {}
     try:
         for number, line in enumerate(open(args.plan, encoding="utf-8"), 1):
             step = shlex.split(line, comments=True)
             if not step:
                 continue
-            if step[0] == "ctl":
+            if step[0] == "let":
+                if len(step) < 4 or step[3] != "ctl":
+                    sys.exit(f"plan line {number}: let NAME RE ctl ARGS...")
+                result = subprocess.run([args.devserver, "ctl", "--data-dir", server_dir] + step[4:],
+                                        capture_output=True, text=True, timeout=60)
+                found = re.findall(step[2], result.stdout)
+                if result.returncode != 0 or not found:
+                    sys.exit(f"plan line {number}: ctl {' '.join(step[4:])} gave nothing matching {step[2]}")
+                values[step[1]] = found[-1]
+                print(f"let {step[1]}: from ctl {' '.join(step[4:])}")
+            elif step[0] == "ctl":
                 result = subprocess.run([args.devserver, "ctl", "--data-dir", server_dir] + step[1:],
                                         capture_output=True, text=True, timeout=60)
                 print(f"ctl {' '.join(step[1:])}: {result.stdout.strip()}")
                 if result.returncode != 0:
                     sys.exit(f"plan line {number}: ctl failed ({result.returncode}): {result.stderr}")
             elif step[0] == "run":
-                run_game(args, step, settings, data)
+                run_game(args, step, settings, data, values)
             else:
                 sys.exit(f"plan line {number}: unknown step {step[0]!r}")
     finally:

@@ -14,6 +14,7 @@
 #include "engine/tween/RegisterTweenComponents.h"
 #include "engine/ui/RegisterUiComponents.h"
 #include "frame/OnboardingPanel.h"
+#include "frame/TipsPanel.h"
 #include "frame/RegisterFrameComponents.h"
 #include "sdk/EventJournal.h"
 #include "server/ClientEngine.h"
@@ -28,6 +29,20 @@ class NFT_Gift : public UIInterface {
 public:
     ENGINE_COMPONENT(NFT_Gift)
     static constexpr auto Fields() { return UIInterface::Fields(); }
+};
+
+// Stands in for the hub's tip box, which the account screens reach by its type name only.
+class NFT_QuestionMarkTips : public TipsPanel {
+public:
+    ENGINE_COMPONENT(NFT_QuestionMarkTips)
+    static constexpr auto Fields() { return UIInterface::Fields(); }
+    void Fill(const std::string& t, const std::string& c, bool b) override {
+        titel = t;
+        context = c;
+        isBtn = b;
+    }
+    std::string titel, context;
+    bool isBtn = false;
 };
 
 // How often the onboarding chain ended, and with what.
@@ -49,6 +64,7 @@ protected:
             RegisterFrameComponents(registry);
             RegisterWalletComponents(registry);
             registry.Register<NFT_Gift>();
+            registry.Register<NFT_QuestionMarkTips>();
             registered = true;
         }
         LinkShippedContent();
@@ -123,7 +139,7 @@ protected:
     std::unique_ptr<WalletClient> client_;
 
 private:
-    // The shipped content, linked entry by entry, with the gift stand-in among the panels.
+    // The shipped content, linked entry by entry, with the gift and tip box stand-ins among the panels.
     void LinkShippedContent() {
         namespace fs = std::filesystem;
         const fs::path shipped = SourceDir() / "content";
@@ -132,10 +148,13 @@ private:
         }
         fs::create_directories(content_ / "UI");
         for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "UI")) {
-            if (entry.path().filename() == "NFT_Gift.prefab") continue;
+            const fs::path name = entry.path().filename();
+            if (name == "NFT_Gift.prefab" || name == "NFT_QuestionMarkTips.prefab") continue;
             fs::create_symlink(entry.path(), content_ / "UI" / entry.path().filename());
         }
         content_.Write("UI/NFT_Gift.prefab",
                        R"({"name": "NFT_Gift", "active": false, "components": [{"type": "NFT_Gift"}]})");
+        content_.Write("UI/NFT_QuestionMarkTips.prefab",
+                       R"({"name": "NFT_QuestionMarkTips", "components": [{"type": "NFT_QuestionMarkTips"}]})");
     }
 };
