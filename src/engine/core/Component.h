@@ -28,6 +28,7 @@ public:
     // The per-frame calls a component type overrides. The scene calls only those: a level holds
     // hundreds of renderers and colliders that have none.
     enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kGui = 8, kAllPhases = 15 };
+    static constexpr size_t kPhaseCount = 4;
 
     Component() = default;
     Component(const Component&) = delete;
@@ -121,7 +122,7 @@ private:
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     bool startQueued_ = false;
-    size_t activeSlot_ = 0;
+    size_t phaseSlots_[kPhaseCount] = {};  // where it sits in the scene's list of each phase it has
     size_t routineCount_ = 0;
     uint8_t phases_ = kAllPhases;
 };

@@ -22,8 +22,9 @@ public:
     [[nodiscard]] virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
 };
 
-// Owns every object. Drives the lifecycle callbacks, keeps the list of live components in the
-// order they became live, and destroys objects at the end of the frame or at once.
+// Owns every object. Drives the lifecycle callbacks, keeps for each per-frame call the live components
+// that override it in the order they became live, and destroys objects at the end of the frame or at
+// once.
 class Scene {
 public:
     Scene();
@@ -72,7 +73,7 @@ public:
     void DrawGUI();
     void EndOfFrame();
 
-    size_t liveComponentCount() const { return live_.size() - liveHoles_; }
+    size_t liveComponentCount() const { return liveCount_; }
 
 private:
     friend class Object;
@@ -87,9 +88,16 @@ private:
     template <typename Fn>
     void ForEachLive(Fn&& fn, const char* phase, Component::Phase bit);
 
+    // The live components that override one per-frame call; a component that stops being live leaves
+    // a hole, closed between frames. Most of a level's components (renderers, colliders) are in none.
+    struct PhaseList {
+        std::vector<Component*> components;
+        size_t holes = 0;
+    };
+
     std::vector<std::unique_ptr<Object>> roots_;
-    std::vector<Component*> live_;
-    size_t liveHoles_ = 0;
+    PhaseList phaseLists_[Component::kPhaseCount];  // by the position of the phase's bit
+    size_t liveCount_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Handle<Object>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;
