@@ -77,6 +77,48 @@ Object* Scene::Find(std::string_view path) const {
     return ObjectPath::Find(level, path);
 }
 
+Scene::NamedList* Scene::FindList(std::string_view name) {
+    for (NamedList& list : lists_) {
+        if (list.name == name) return &list;
+    }
+    return nullptr;
+}
+
+std::span<Component* const> Scene::Listed(std::string_view listName) const {
+    for (const NamedList& list : lists_) {
+        if (list.name == listName) return list.components;
+    }
+    return {};
+}
+
+void Scene::List(Component& c) {
+    const std::string_view name = c.SceneListName();
+    if (name.empty()) return;
+    NamedList* list = FindList(name);
+    if (!list) list = &lists_.emplace_back(NamedList{name, {}});
+    c.listSlot_ = list->components.size();
+    list->components.push_back(&c);
+    ++listVersion_;
+}
+
+void Scene::MarkDestroyed(Component& c) {
+    Unlist(c);
+    c.destroyed_ = true;
+    c.anchor_->component = nullptr;
+}
+
+void Scene::Unlist(Component& c) {
+    if (c.listSlot_ == Component::kNotListed) return;
+    NamedList* list = FindList(c.SceneListName());
+    // Order does not matter in a list: the last one takes the place.
+    Component* last = list->components.back();
+    list->components[c.listSlot_] = last;
+    last->listSlot_ = c.listSlot_;
+    list->components.pop_back();
+    c.listSlot_ = Component::kNotListed;
+    ++listVersion_;
+}
+
 void Scene::Awaken(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
@@ -212,8 +254,7 @@ void Scene::DestroyTree(Object& object) {
             Component& c = *o->components_[i];
             if (c.destroyed_) continue;
             if (c.awoken_) Guarded(c, "OnDestroy", [&] { ComponentCalls::OnDestroy(c); });
-            c.destroyed_ = true;
-            c.anchor_->component = nullptr;
+            MarkDestroyed(c);
         }
         o->destroyed_ = true;
         o->anchor_->object = nullptr;
@@ -231,8 +272,7 @@ void Scene::DestroyImmediate(Component* component) {
     Component& c = *component;
     if (c.live_) SetLive(c, false);
     if (c.awoken_) Guarded(c, "OnDestroy", [&] { ComponentCalls::OnDestroy(c); });
-    c.destroyed_ = true;
-    c.anchor_->component = nullptr;
+    MarkDestroyed(c);
     // It stays in its object's list (skipped everywhere) until the frame ends: callers may be
     // walking that list right now.
     objectsWithDeadComponents_.push_back(c.object_->handle());
