@@ -2,7 +2,8 @@
 // game from its start scene to the opening screen) and peak memory of the desktop renderer. Run as:
 // taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
 // (--screenshot FILE writes the scene as a PNG instead, --list-screenshot FILE the list; --child=level
-// Level_1 draws 30 frames of a runner level, for raster_work.sh).
+// Level_1 draws 30 frames of a runner level, for raster_work.sh; --child=start-screen DIR the start
+// screen with the hub, --start-screen-shot DIR FILE a PNG of it).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -22,6 +24,7 @@
 #include "GameWiring.h"
 #include "engine/app/Application.h"
 #include "LevelRenderBench.h"
+#include "StartScreenBench.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -542,6 +545,39 @@ void BM_StartToOpeningScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToOpeningScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The game's start screen with the hub, as a logged-in player sees it over level 1 (StartScreenChild),
+// in a fresh process with a fresh data folder: its frame times, and its peak memory against the bare
+// window that has drawn a triangle (measured in the same run).
+void BM_StartScreenWithHub(benchmark::State& state) {
+    double median = 0.0, p99 = 0.0;
+    long game = 0, triangle = 0;
+    for (auto _ : state) {
+        char folder[] = "/tmp/hr-bench-hub-XXXXXX";
+        if (::mkdtemp(folder) == nullptr) {
+            state.SkipWithError("no temporary folder");
+            return;
+        }
+        const std::string out = RunChild("--child=start-screen", nullptr, folder);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        if (std::sscanf(out.c_str(), "%lf %lf %ld", &median, &p99, &game) != 3) {
+            state.SkipWithError("the child run failed");
+            return;
+        }
+        triangle = std::atol(RunChild("--child=one-triangle", nullptr).c_str());
+    }
+    if (triangle <= 0) {
+        state.SkipWithError("the baseline run failed");
+        return;
+    }
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = p99;
+    state.counters["game_MB"] = static_cast<double>(game) / 1024.0;
+    state.counters["one_triangle_MB"] = static_cast<double>(triangle) / 1024.0;
+    state.counters["ratio"] = static_cast<double>(game) / static_cast<double>(triangle);
+}
+BENCHMARK(BM_StartScreenWithHub)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -550,6 +586,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--child=game") == 0) return GameChild(false);
     if (argc == 2 && std::strcmp(argv[1], "--child=first-frame") == 0) return GameChild(true);
     if (argc == 3 && std::strcmp(argv[1], "--child=init") == 0) return InitChild(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child=start-screen") == 0) return StartScreenChild(argv[2], 300);
+    if (argc == 4 && std::strcmp(argv[1], "--start-screen-shot") == 0) return StartScreenChild(argv[2], 30, argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--child=level") == 0) return LevelChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--list-screenshot") == 0) return ListScreenshot(argv[2]);

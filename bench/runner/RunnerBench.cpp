@@ -127,7 +127,7 @@ void BM_LevelStartToWin(benchmark::State& state) {
 BENCHMARK(BM_LevelStartToWin)->Arg(1)->Arg(kRandomLevel)->Unit(benchmark::kMillisecond);
 
 // The same on the game's content (its backgrounds, scenery and effects), steered along the lanes
-// that win its levels 1 and 3 and the random level 5 of seed 7.
+// that win its levels 1, 2 and 3 and the random level 5 of seed 7.
 void BM_GameContentLevelStartToWin(benchmark::State& state) {
     const std::string content = GameContent();
     if (content.empty()) {
@@ -147,7 +147,7 @@ void BM_GameContentLevelStartToWin(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_GameContentLevelStartToWin)->Arg(1)->Arg(3)->Arg(kRandomLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameContentLevelStartToWin)->Arg(1)->Arg(2)->Arg(3)->Arg(kRandomLevel)->Unit(benchmark::kMillisecond);
 
 // Creating the random level (background, four pieces, scattered pickups, end area) through its first
 // frame, which makes the player and opens the start screen.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,57 @@ TEST(Phases, TheSceneCallsOverridesHoweverTheComponentWasMade) {
     EXPECT_EQ(journal, (std::vector<std::string_view>{"PrivateFixedAndGui:FixedUpdate", "ProtectedUpdate:Update",
                                                       "ProtectedUpdate:Update", "Leaf:Update", "Leaf:Update",
                                                       "PublicLate:LateUpdate", "PrivateFixedAndGui:OnGUI"}));
+}
+
+// Writes its update and late update; on its update it may switch other components off and on.
+class Switching : public Component {
+public:
+    ENGINE_COMPONENT(Switching)
+    std::vector<std::string>* journal = nullptr;
+    std::vector<Component*> switchOff;
+    std::vector<Component*> switchOn;
+
+    void Update() override {
+        journal->push_back(gameObject().name() + ":Update");
+        for (Component* c : switchOff) c->SetEnabled(false);
+        for (Component* c : switchOn) c->SetEnabled(true);
+        switchOff.clear();
+        switchOn.clear();
+    }
+    void LateUpdate() override { journal->push_back(gameObject().name() + ":LateUpdate"); }
+};
+
+// Each call goes to its components in the order they last became live: switched off during a pass,
+// one is skipped at once; switched on during it, it waits for the next pass.
+TEST(Phases, CallsFollowTheOrderComponentsBecameLive) {
+    engine::Engine engine;
+    std::vector<std::string> journal;
+    std::vector<Switching*> c;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        Switching* s = engine.scene().CreateObject(name)->AddComponent<Switching>();
+        s->journal = &journal;
+        c.push_back(s);
+    }
+    const auto frame = [&] {
+        journal.clear();
+        engine.RunFrame(1.0 / 60.0);
+        return journal;
+    };
+    using Journal = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Journal{"A:Update", "B:Update", "C:Update", "D:Update", "A:LateUpdate", "B:LateUpdate",
+                                "C:LateUpdate", "D:LateUpdate"}));
+
+    c[1]->SetEnabled(false);
+    c[1]->SetEnabled(true);
+    EXPECT_EQ(frame(), (Journal{"A:Update", "C:Update", "D:Update", "B:Update", "A:LateUpdate", "C:LateUpdate",
+                                "D:LateUpdate", "B:LateUpdate"}));
+
+    c[3]->SetEnabled(false);
+    c[0]->switchOff = {c[2]};
+    c[0]->switchOn = {c[3]};
+    EXPECT_EQ(frame(), (Journal{"A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate", "D:LateUpdate"}));
+    EXPECT_EQ(frame(), (Journal{"A:Update", "B:Update", "D:Update", "A:LateUpdate", "B:LateUpdate", "D:LateUpdate"}));
+    EXPECT_EQ(engine.scene().liveComponentCount(), 3u);
 }
 
 }  // namespace

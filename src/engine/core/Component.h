@@ -19,6 +19,12 @@ class Transform;
     static constexpr std::string_view StaticTypeName() { return #Type; } \
     std::string_view TypeName() const override { return StaticTypeName(); }
 
+// Asks the scene to keep the components of this type in a list of that name (Scene::Listed), for a
+// system that must find a few of them among all objects (the UI's canvases and 3D labels). Put it in
+// the public part next to ENGINE_COMPONENT; subclasses join their base's list.
+#define ENGINE_LISTED_BY_SCENE(Type) \
+    std::string_view SceneListName() const override { return #Type; }
+
 // Behaviour attached to an object. The scene drives the lifecycle callbacks in one order:
 // Awake (created) -> OnEnable (when enabled and active in the hierarchy) -> Start (once, before the
 // first fixed update or update) -> FixedUpdate / Update / LateUpdate and trigger contacts ->
@@ -28,6 +34,7 @@ public:
     // The per-frame calls a component type overrides. The scene calls only those: a level holds
     // hundreds of renderers and colliders that have none.
     enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kGui = 8, kAllPhases = 15 };
+    static constexpr size_t kPhaseCount = 4;
 
     Component() = default;
     Component(const Component&) = delete;
@@ -35,6 +42,8 @@ public:
     virtual ~Component();
 
     virtual std::string_view TypeName() const = 0;
+    // The scene's list this type belongs to; empty for none (see ENGINE_LISTED_BY_SCENE).
+    virtual std::string_view SceneListName() const { return {}; }
 
     Object& gameObject() const { return *object_; }
     Transform& transform() const;
@@ -121,7 +130,9 @@ private:
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     bool startQueued_ = false;
-    size_t activeSlot_ = 0;
+    size_t phaseSlots_[kPhaseCount] = {};  // where it sits in the scene's list of each phase it has
+    static constexpr size_t kNotListed = SIZE_MAX;
+    size_t listSlot_ = kNotListed;  // where it sits in the scene's list of its type (Scene::Listed)
     size_t routineCount_ = 0;
     uint8_t phases_ = kAllPhases;
 };

@@ -13,13 +13,19 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
     anchor_->object = this;
 }
 
-Object::~Object() { anchor_->object = nullptr; }
+Object::~Object() {
+    anchor_->object = nullptr;
+    // Only an object created under one already destroyed goes without its components being destroyed.
+    for (const auto& c : components_) scene_->Unlist(*c);
+}
 
 Component* Object::Attach(std::unique_ptr<Component> component, bool runAwake) {
     Component* raw = component.get();
     raw->object_ = this;
     raw->anchor_->component = raw;
     components_.push_back(std::move(component));
+    // One attached to an object already destroyed is out of the tree: no system should find it.
+    if (!destroyed_) scene_->List(*raw);
     if (runAwake) scene_->Awaken(*raw);
     return raw;
 }
@@ -91,6 +97,7 @@ void Object::SetSiblingIndex(size_t index) {
     if (list.empty()) return;
     index = std::min(index, list.size() - 1);
     if (from == index) return;
+    ++scene_->hierarchyVersion_;
     std::unique_ptr<Object> self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
@@ -114,6 +121,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = transform_.lossyScale();
 
     std::unique_ptr<Object> self = scene_->Detach(*this);
+    ++scene_->hierarchyVersion_;
     parent_ = newParent;
     if (newParent) {
         newParent->children_.push_back(std::move(self));

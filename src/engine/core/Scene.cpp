@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include "engine/core/Component.h"
@@ -76,6 +77,48 @@ Object* Scene::Find(std::string_view path) const {
     return ObjectPath::Find(level, path);
 }
 
+Scene::NamedList* Scene::FindList(std::string_view name) {
+    for (NamedList& list : lists_) {
+        if (list.name == name) return &list;
+    }
+    return nullptr;
+}
+
+std::span<Component* const> Scene::Listed(std::string_view listName) const {
+    for (const NamedList& list : lists_) {
+        if (list.name == listName) return list.components;
+    }
+    return {};
+}
+
+void Scene::List(Component& c) {
+    const std::string_view name = c.SceneListName();
+    if (name.empty()) return;
+    NamedList* list = FindList(name);
+    if (!list) list = &lists_.emplace_back(NamedList{name, {}});
+    c.listSlot_ = list->components.size();
+    list->components.push_back(&c);
+    ++listVersion_;
+}
+
+void Scene::MarkDestroyed(Component& c) {
+    Unlist(c);
+    c.destroyed_ = true;
+    c.anchor_->component = nullptr;
+}
+
+void Scene::Unlist(Component& c) {
+    if (c.listSlot_ == Component::kNotListed) return;
+    NamedList* list = FindList(c.SceneListName());
+    // Order does not matter in a list: the last one takes the place.
+    Component* last = list->components.back();
+    list->components[c.listSlot_] = last;
+    last->listSlot_ = c.listSlot_;
+    list->components.pop_back();
+    c.listSlot_ = Component::kNotListed;
+    ++listVersion_;
+}
+
 void Scene::Awaken(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
@@ -109,16 +152,24 @@ void Scene::RefreshLiveness(Component& c) {
 void Scene::SetLive(Component& c, bool live) {
     c.live_ = live;
     if (live) {
-        c.activeSlot_ = live_.size();
-        live_.push_back(&c);
+        ++liveCount_;
+        for (size_t p = 0; p < Component::kPhaseCount; ++p) {
+            if (!(c.phases_ & (1u << p))) continue;
+            c.phaseSlots_[p] = phaseLists_[p].components.size();
+            phaseLists_[p].components.push_back(&c);
+        }
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             startQueue_.push_back(&c);
         }
         Guarded(c, "OnEnable", [&] { ComponentCalls::OnEnable(c); });
     } else {
-        live_[c.activeSlot_] = nullptr;
-        ++liveHoles_;
+        --liveCount_;
+        for (size_t p = 0; p < Component::kPhaseCount; ++p) {
+            if (!(c.phases_ & (1u << p))) continue;
+            phaseLists_[p].components[c.phaseSlots_[p]] = nullptr;
+            ++phaseLists_[p].holes;
+        }
         routines_.StopAll(c);
         Guarded(c, "OnDisable", [&] { ComponentCalls::OnDisable(c); });
     }
@@ -141,11 +192,13 @@ void Scene::RunPendingStarts() {
 
 template <typename Fn>
 void Scene::ForEachLive(Fn&& fn, const char* phase, Component::Phase bit) {
-    // Components that become live during the pass wait for the next one.
-    const size_t count = live_.size();
+    // Components that become live during the pass wait for the next one. The list may grow meanwhile,
+    // so it is read by index.
+    const std::vector<Component*>& list = phaseLists_[std::countr_zero(static_cast<unsigned>(bit))].components;
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (!c || !c->started_ || !(c->phases_ & bit)) continue;
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
         Guarded(*c, phase, [&] { fn(*c); });
     }
 }
@@ -201,8 +254,7 @@ void Scene::DestroyTree(Object& object) {
             Component& c = *o->components_[i];
             if (c.destroyed_) continue;
             if (c.awoken_) Guarded(c, "OnDestroy", [&] { ComponentCalls::OnDestroy(c); });
-            c.destroyed_ = true;
-            c.anchor_->component = nullptr;
+            MarkDestroyed(c);
         }
         o->destroyed_ = true;
         o->anchor_->object = nullptr;
@@ -220,8 +272,7 @@ void Scene::DestroyImmediate(Component* component) {
     Component& c = *component;
     if (c.live_) SetLive(c, false);
     if (c.awoken_) Guarded(c, "OnDestroy", [&] { ComponentCalls::OnDestroy(c); });
-    c.destroyed_ = true;
-    c.anchor_->component = nullptr;
+    MarkDestroyed(c);
     // It stays in its object's list (skipped everywhere) until the frame ends: callers may be
     // walking that list right now.
     objectsWithDeadComponents_.push_back(c.object_->handle());
@@ -256,10 +307,12 @@ void Scene::EndOfFrame() {
 
 void Scene::CollectGarbage() {
     std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
-    if (liveHoles_ > 0) {
-        std::erase(live_, nullptr);
-        for (size_t i = 0; i < live_.size(); ++i) live_[i]->activeSlot_ = i;
-        liveHoles_ = 0;
+    for (size_t p = 0; p < Component::kPhaseCount; ++p) {
+        PhaseList& list = phaseLists_[p];
+        if (list.holes == 0) continue;
+        std::erase(list.components, nullptr);
+        for (size_t i = 0; i < list.components.size(); ++i) list.components[i]->phaseSlots_[p] = i;
+        list.holes = 0;
     }
     // Dead objects and components may still be referenced from stacks above a frame; they are
     // freed only here, between frames.

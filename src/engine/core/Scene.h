@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ public:
     [[nodiscard]] virtual bool BuildScene(class Scene& scene, std::string_view name) = 0;
 };
 
-// Owns every object. Drives the lifecycle callbacks, keeps the list of live components in the
-// order they became live, and destroys objects at the end of the frame or at once.
+// Owns every object. Drives the lifecycle callbacks, keeps for each per-frame call the live components
+// that override it in the order they became live, and destroys objects at the end of the frame or at
+// once.
 class Scene {
 public:
     Scene();
@@ -64,6 +66,22 @@ public:
     uint64_t NextTransformStamp() { return ++transformClock_; }
     uint64_t transformClock() const { return transformClock_; }
 
+    // The components of the list of that name (see ENGINE_LISTED_BY_SCENE) that are attached and not
+    // destroyed, in no particular order; live or not. Valid until listVersion() changes.
+    std::span<Component* const> Listed(std::string_view listName) const;
+    template <typename T>
+    std::span<Component* const> Listed() const {
+        return Listed(T::StaticTypeName());
+    }
+    // Changes whenever a listed component is attached or destroyed.
+    uint64_t listVersion() const { return listVersion_; }
+    // Changes whenever an object moves in the hierarchy: a new parent or a new place among its
+    // siblings. Creating and destroying objects keep the order of the others.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Expires with the scene: a cache keyed on the versions above keeps it to tell this scene from a
+    // later one at the same address.
+    std::weak_ptr<const void> identity() const { return identity_; }
+
     // Frame phases, called by the engine loop in this order.
     void RunPendingStarts();
     void FixedUpdate();
@@ -72,7 +90,7 @@ public:
     void DrawGUI();
     void EndOfFrame();
 
-    size_t liveComponentCount() const { return live_.size() - liveHoles_; }
+    size_t liveComponentCount() const { return liveCount_; }
 
 private:
     friend class Object;
@@ -82,14 +100,34 @@ private:
     void SetLive(Component& c, bool live);
     void Awaken(Component& c);
     void DestroyTree(Object& object);
+    void MarkDestroyed(Component& c);
+    void List(Component& c);
+    void Unlist(Component& c);
     void CollectGarbage();
     std::unique_ptr<Object> Detach(Object& object);
     template <typename Fn>
     void ForEachLive(Fn&& fn, const char* phase, Component::Phase bit);
 
+    // The live components that override one per-frame call; a component that stops being live leaves
+    // a hole, closed between frames. Most of a level's components (renderers, colliders) are in none.
+    struct PhaseList {
+        std::vector<Component*> components;
+        size_t holes = 0;
+    };
+
+    struct NamedList {
+        std::string_view name;
+        std::vector<Component*> components;
+    };
+    NamedList* FindList(std::string_view name);
+
     std::vector<std::unique_ptr<Object>> roots_;
-    std::vector<Component*> live_;
-    size_t liveHoles_ = 0;
+    std::vector<NamedList> lists_;
+    uint64_t listVersion_ = 0;
+    uint64_t hierarchyVersion_ = 0;
+    std::shared_ptr<const char> identity_ = std::make_shared<const char>();
+    PhaseList phaseLists_[Component::kPhaseCount];  // by the position of the phase's bit
+    size_t liveCount_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Handle<Object>> pendingObjects_;
     std::vector<Handle<Component>> pendingComponents_;

@@ -93,7 +93,12 @@ void Transform::SetPosition(const glm::vec3& world) {
 
 glm::quat Transform::rotation() const {
     const Transform* p = parentTransform();
-    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    if (!p) return localRotation_;
+    if (hasWorldRotation_ && !ChangedSince(worldRotationAt_)) return worldRotation_;
+    worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+    worldRotationAt_ = owner_.scene().transformClock();
+    hasWorldRotation_ = true;
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {

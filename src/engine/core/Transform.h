@@ -77,6 +77,11 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t changed_ = 0;
+    // The world rotation as last worked out and the scene clock then: pickups turn their labels to
+    // the camera every frame, each asking for the camera's and its own parent's rotation.
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable uint64_t worldRotationAt_ = 0;
+    mutable bool hasWorldRotation_ = false;
 };
 
 }  // namespace engine

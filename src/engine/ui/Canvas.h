@@ -11,6 +11,7 @@ namespace engine {
 class Canvas : public Component {
 public:
     ENGINE_COMPONENT(Canvas)
+    ENGINE_LISTED_BY_SCENE(Canvas)  // the UI finds them without walking the 3D world
 
     bool overrideSorting = false;
     int sortingOrder = 0;

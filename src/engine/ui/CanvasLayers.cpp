@@ -53,10 +53,74 @@ struct CanvasLayers::Parts {
     }
 };
 
+namespace {
+
+// Sibling indices from the root down, whose lexicographic order is the tree order; empty when the
+// walk would not start at the object: a canvas (switched on or not) on or above it hides it or takes
+// it in, and an object out of the tree is never reached. The object's own canvas counts when
+// ownCanvasCounts.
+std::vector<size_t> StartPosition(const Object& object, bool ownCanvasCounts) {
+    std::vector<size_t> position;
+    for (const Object* o = &object; o; o = o->parent()) {
+        if (o->destroyed() || ((o != &object || ownCanvasCounts) && o->GetComponent<Canvas>())) return {};
+        position.push_back(o->siblingIndex());
+    }
+    std::reverse(position.begin(), position.end());
+    return position;
+}
+
+bool SameScene(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.expired() && !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+void CanvasLayers::RefreshStarts(const Scene& scene) {
+    const std::weak_ptr<const void> identity = scene.identity();
+    if (SameScene(startsScene_, identity) && startsListVersion_ == scene.listVersion() &&
+        startsHierarchyVersion_ == scene.hierarchyVersion()) {
+        return;
+    }
+    struct Placed {
+        std::vector<size_t> position;
+        Start start;
+    };
+    std::vector<Placed> placed;
+    // The walk takes the first canvas and the first label of an object.
+    for (Component* c : scene.Listed<Canvas>()) {
+        auto* canvas = static_cast<Canvas*>(c);
+        const Object& object = canvas->gameObject();
+        if (object.GetComponent<Canvas>() != canvas) continue;
+        std::vector<size_t> position = StartPosition(object, false);
+        if (!position.empty()) placed.push_back({std::move(position), {canvas, nullptr}});
+    }
+    for (Component* c : scene.Listed<TextMesh3D>()) {
+        auto* label = static_cast<TextMesh3D*>(c);
+        const Object& object = label->gameObject();
+        if (object.GetComponent<TextMesh3D>() != label) continue;
+        std::vector<size_t> position = StartPosition(object, true);
+        if (!position.empty()) placed.push_back({std::move(position), {nullptr, label}});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.position < b.position; });
+    starts_.clear();
+    for (const Placed& p : placed) starts_.push_back(p.start);
+    startsScene_ = identity;
+    startsListVersion_ = scene.listVersion();
+    startsHierarchyVersion_ = scene.hierarchyVersion();
+}
+
 void CanvasLayers::Collect(const Scene& scene) {
     usedLayers_ = 0;
     textMeshes_.clear();
-    for (size_t i = 0; i < scene.rootCount(); ++i) VisitOutside(*scene.root(i));
+    RefreshStarts(scene);
+    for (const Start& start : starts_) {
+        if (start.textMesh) {
+            if (start.textMesh->isActiveAndEnabled()) textMeshes_.push_back(start.textMesh);
+        } else if (start.canvas->isActiveAndEnabled()) {
+            Object& object = start.canvas->gameObject();
+            VisitElement(object, Parts(object), ElementFrame::RootCanvas(), NewLayer(*start.canvas), std::nullopt);
+        }
+    }
     order_.resize(usedLayers_);
     for (size_t i = 0; i < usedLayers_; ++i) order_[i] = i;
     // Stable: equal sorting orders keep hierarchy order.
@@ -74,20 +138,6 @@ Graphic* CanvasLayers::Raycast(glm::vec2 canvasPoint) const {
         }
     }
     return nullptr;
-}
-
-void CanvasLayers::VisitOutside(Object& object) {
-    if (!object.activeInHierarchy()) return;
-    const Parts parts(object);
-    if (parts.canvas) {
-        // A switched-off canvas hides everything below it.
-        if (parts.canvas->isActiveAndEnabled()) {
-            VisitElement(object, parts, ElementFrame::RootCanvas(), NewLayer(*parts.canvas), std::nullopt);
-        }
-        return;
-    }
-    if (parts.textMesh && parts.textMesh->isActiveAndEnabled()) textMeshes_.push_back(parts.textMesh);
-    for (size_t i = 0; i < object.childCount(); ++i) VisitOutside(*object.child(i));
 }
 
 void CanvasLayers::VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer,

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,8 +31,12 @@ struct UiElement {
 // order (tree order, so children above parents and later siblings above earlier ones) and its live
 // back handlers in the same order (the first on an object), plus the live 3D text labels. Layout
 // groups are applied on the way. Graphics wholly outside their clip (see RectMask) are left out. The
-// pointers are valid until the scene
-// changes; collect again for each use. Keeps its buffers between collections.
+// pointers are valid until the scene changes; collect again for each use. Keeps its buffers between
+// collections.
+//
+// The walk starts from the canvases with no canvas above them and the 3D labels under no canvas, which
+// the scene lists (Scene::Listed); they are put in tree order again only when a canvas or label comes
+// or goes or an object moves, so a 3D world of thousands of objects is never walked.
 class CanvasLayers {
 public:
     struct Layer {
@@ -52,8 +58,13 @@ public:
 
 private:
     struct Parts;
+    // A canvas with no canvas above it, or a 3D label under none: one of them is set.
+    struct Start {
+        Canvas* canvas = nullptr;
+        TextMesh3D* textMesh = nullptr;
+    };
 
-    void VisitOutside(Object& object);
+    void RefreshStarts(const Scene& scene);
     void VisitInside(Object& object, const ElementFrame& parentFrame, size_t layer, const std::optional<UiRect>& clip);
     void VisitElement(Object& object, const Parts& parts, const ElementFrame& frame, size_t layer,
                       std::optional<UiRect> clip);
@@ -63,6 +74,10 @@ private:
     size_t usedLayers_ = 0;
     std::vector<size_t> order_;
     std::vector<TextMesh3D*> textMeshes_;
+    std::vector<Start> starts_;  // in tree order
+    std::weak_ptr<const void> startsScene_;
+    uint64_t startsListVersion_ = 0;
+    uint64_t startsHierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class UiFonts;
 class TextMesh3D : public Component {
 public:
     ENGINE_COMPONENT(TextMesh3D)
+    ENGINE_LISTED_BY_SCENE(TextMesh3D)  // the UI finds them without walking the 3D world
 
     std::string text;
     int fontSize = 32;

@@ -1,0 +1,105 @@
+#include "StartScreenBench.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameWiring.h"
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "frame/UIRoot.h"
+#include "hub/NFT_Main.h"
+#include "platform/sdl/SdlBackend.h"
+#include "runner/Game.h"
+#include "runner/MainUI.h"
+#include "server/NFTServer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr glm::ivec2 kWindow{540, 960};
+constexpr double kFrame = 1.0 / 60.0;
+
+// A figure of /proc/self/status in KB: "VmHWM:" the peak resident memory, "VmRSS:" the current one.
+long StatusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(key);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, key) == 0) return std::stol(line.substr(length));
+    }
+    return -1;
+}
+
+double Percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+// The hub is up on the start screen: MainUI active with its NFT_Main shown.
+bool HubShown() {
+    UIRoot* root = UIRoot::Existing();
+    MainUI* start = root ? root->FindUI<MainUI>() : nullptr;
+    if (!start || !start->gameObject().activeInHierarchy()) return false;
+    const UIInterface* hub = start->NFT_Main.get();
+    return hub && hub->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+int StartScreenChild(const char* dataDir, int frames, const char* screenshot) {
+    RegisterGameComponents();
+    engine::AppOptions options;
+    options.contentDir = HR_CONTENT_DIR;
+    options.startScene = "Init";
+    options.windowSize = kWindow;
+    options.offline = true;
+    options.settings.dataDir = dataDir;
+    platform::sdl::SdlBackendOptions desktop;
+    desktop.windowSize = kWindow;
+    desktop.offscreen = true;
+    desktop.fpsCap = 0;
+    platform::sdl::SdlBackend backend(desktop);
+    engine::Application app(options, backend);
+    app.SetGameSetup(SetUpGame);
+    if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;
+    // The splash frame starts the services; then what the server check ends in for a player whose
+    // stored wallet logged in: the level is created and its start screen shows the hub. Init itself
+    // goes, so that its check (offline: onboarding) does not open over the start screen.
+    if (!app.Step()) return 1;
+    engine::Engine& engine = app.engine();
+    engine.scene().DestroyImmediate(engine.scene().Find("Init"));
+    if (UIRoot* root = UIRoot::Existing(); root && root->Splash) root->Splash->gameObject().SetActive(false);
+    NFTServer::Instance()->SetLoginData(EmailLoginData{});
+    Game::CreateGame(1);
+    if (!Game::Instance()) return 1;
+    engine.RunFrame(kFrame);
+    backend.Present(engine);
+    if (!HubShown()) {
+        std::fprintf(stderr, "start screen: the start screen or its hub is not shown\n");
+        return 1;
+    }
+    std::vector<double> ms, engineMs;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = Clock::now();
+        engine.RunFrame(kFrame);
+        const auto ran = Clock::now();
+        backend.Present(engine);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        engineMs.push_back(std::chrono::duration<double, std::milli>(ran - start).count());
+    }
+    if (ms.empty() || !HubShown()) return 1;
+    if (screenshot && !backend.WriteScreenshot(engine, screenshot)) return 1;
+    fmt::print("{} {} {} {} {}\n", Percentile(ms, 0.5), Percentile(ms, 0.99), StatusKb("VmHWM:"), StatusKb("VmRSS:"),
+               Percentile(engineMs, 0.5));
+    std::fflush(stdout);
+    return 0;
+}
