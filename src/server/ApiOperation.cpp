@@ -23,6 +23,16 @@ engine::Routine DeliverNextFrame(Done done, std::optional<engine::Handle<engine:
     return owner != nullptr && !owner->destroyed() && !Live(owner);
 }
 
+// A reply that comes back in the frame its owner is closed never reaches the closing owner.
+Done UnlessOwnerGoes(Done done, engine::Component* owner) {
+    if (owner == nullptr) return done;
+    return [done = std::move(done), watched = owner->handle()](std::optional<std::string> reply) {
+        const engine::Component* live = watched.get();
+        if (live == nullptr || live->beingDestroyed()) return;
+        done(std::move(reply));
+    };
+}
+
 // Hands none to `done` in a later frame, never inside the call: on a live owner (stopping with it),
 // else from NFTServer, skipped when an inactive owner is destroyed first.
 void DeliverNone(Done done, engine::Component* owner) {
@@ -51,10 +61,11 @@ std::string OperationName(const std::string& url) {
 
 void FailApiRequest(const std::string& why, Done done, engine::Component* owner) {
     engine::Log::Error(why);
-    DeliverNone(std::move(done), owner);
+    DeliverNone(UnlessOwnerGoes(std::move(done), owner), owner);
 }
 
 void StartApiRequest(ApiRequest request, Done done, engine::Component* owner) {
+    done = UnlessOwnerGoes(std::move(done), owner);
     if (Inactive(owner)) {
         engine::Log::Error(OperationName(request.url) + ": request refused: owner " + owner->gameObject().path() +
                            " is not active");

@@ -241,6 +241,24 @@ TEST_F(WireFormatTest, OwnerDestroyedBeforeTheReplyNeverHearsBack) {
     EXPECT_EQ(client_.http().InFlight(), 0u) << "the request was released";
 }
 
+// Closing a panel destroys it at the end of the frame; a reply already waiting for that frame
+// must not reach the closing panel.
+TEST_F(WireFormatTest, ReplyInTheFrameItsOwnerClosesIsDropped) {
+    server_.Hold("assets:balance");
+    engine::Object* panel = client_.engine().scene().CreateObject("Panel");
+    Panel* owner = panel->AddComponent<Panel>();
+    bool called = false;
+    NFT::API::Withdraw::Instance().Withdraw_AssetsBalance([&](auto) { called = true; }, owner);
+    ASSERT_TRUE(client_.RunUntil([&] { return !server_.Requests().empty(); }));
+    server_.Release();
+    ASSERT_TRUE(client_.http().WaitAll(std::chrono::seconds(5)));
+    client_.engine().scene().Destroy(panel);
+    client_.Frame();
+    EXPECT_FALSE(called);
+    client_.Frame();
+    EXPECT_FALSE(called);
+}
+
 TEST_F(WireFormatTest, InactiveOwnerRefusesToSendAndHearsNoneInALaterFrame) {
     struct Case {
         const char* name;

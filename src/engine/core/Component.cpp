@@ -10,6 +10,14 @@ Component::~Component() { anchor_->component = nullptr; }
 Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
 
+bool Component::beingDestroyed() const {
+    if (destroyed_ || pendingDestroy_) return true;
+    for (const Object* o = object_; o; o = o->parent()) {
+        if (o->destroyed() || o->pendingDestroy()) return true;
+    }
+    return false;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -54,6 +54,9 @@ public:
     // Enabled, on an object active in the hierarchy, and not destroyed.
     [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
     [[nodiscard]] bool destroyed() const { return destroyed_; }
+    // Destroy was asked for this component, its object or an ancestor; it goes at the end of the
+    // frame and takes no more callbacks meanwhile.
+    [[nodiscard]] bool beingDestroyed() const;
 
     Handle<Component> handle() const { return Handle<Component>::FromAnchor(anchor_, const_cast<Component*>(this)); }
     template <typename T>

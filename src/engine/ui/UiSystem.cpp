@@ -37,14 +37,6 @@ Component* FindHandler(Object* object) {
     return nullptr;
 }
 
-// A panel whose close is under way still takes no back key.
-[[nodiscard]] bool BeingDestroyed(const Object& object) {
-    for (const Object* o = &object; o; o = o->parent()) {
-        if (o->pendingDestroy()) return true;
-    }
-    return false;
-}
-
 // The nearest live handler at or above the pressed one's object, other than it, that takes drags from
 // the handlers below it; none when the pressed one takes them itself.
 Component* FindDragTaker(Component& pressed) {
@@ -298,7 +290,8 @@ bool UiSystem::OfferBack(Engine& engine) {
     // Handles, since a handler that declines may still change the tree.
     for (const Handle<Component>& handle : handlers) {
         Component* component = handle.get();
-        if (!component || !component->isActiveAndEnabled() || BeingDestroyed(component->gameObject())) continue;
+        // A panel whose close is under way still takes no back key.
+        if (!component || !component->isActiveAndEnabled() || component->beingDestroyed()) continue;
         if (dynamic_cast<BackHandler*>(component)->HandleBack()) return true;
     }
     return false;
