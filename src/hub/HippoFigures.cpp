@@ -27,6 +27,8 @@ float HippoFigures::HealthFill(const HipposProperties& properties, int64_t creat
 }
 
 float HippoFigures::StaminaFill(int64_t current, int64_t maximum) {
+    // A hippo without a maximum has nothing to fill.
+    if (maximum <= 0) return 0.0f;
     return Limit(static_cast<float>(current) / static_cast<float>(maximum));
 }
 
