@@ -50,8 +50,10 @@ void mix(Hippo& h, std::int64_t k, std::int64_t now) {
     h.image = PictureLibrary::hippoImage(static_cast<int>(1 + k % PictureLibrary::kHippoCount));
     h.avatar.clear();
     if (k % 3 == 1) {
-        for (std::int64_t layer = 0; layer < 13; ++layer)
-            h.avatar += fmt::format("{:02x}", 1 + (k * 5 + layer * (layer + 3)) % 6);
+        const std::int64_t seed = k / 3;
+        for (std::int64_t layer = 0; layer < 13; ++layer) {
+            h.avatar += fmt::format("{:02x}", 1 + (seed * 5 + layer * (layer + 1) / 2 + layer * seed) % 6);
+        }
     }
     if (k % 4 == 2) h.tokenAddress = "0x" + randomHex(20);
     if (k % 5 == 4) {
