@@ -284,4 +284,32 @@ TEST_F(RosterTest, ALayeredAvatarDrawsLayersUpToTestStepFromTheirPaths) {
     EXPECT_TRUE(engine::Log::Contains("HIPPO/13/22;")) << "a new TestStep draws again";
 }
 
+TEST_F(RosterTest, EveryPanelLoadsWithItsWidgetsBound) {
+    UIRoot& root = client_->root();
+    NFT_HipposList* roster = root.LoadUI<NFT_HipposList>("UI/NFT_HipposList");
+    ASSERT_NE(roster, nullptr);
+    EXPECT_TRUE(roster->CloseBtn && roster->AbilityListRoot && roster->AbilityListTemplate);
+    EXPECT_FALSE(roster->AbilityListTemplate->gameObject().activeSelf()) << "the template stays out of the list";
+    const NFT_HipposItem& row = *roster->AbilityListTemplate;
+    EXPECT_TRUE(row.Hippo && row.UseBtn && row.DetailsBtn && row.Hippo->Icon);
+    EXPECT_EQ(row.Hippo->Icon->Images.size(), NFT_HipposImage::kLayers);
+
+    NFT_HipposDetails* d = root.LoadUI<NFT_HipposDetails>("UI/NFT_HipposDetails");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->CloseBtn && d->Image && d->UseBtn && d->GainMoreBtn && d->AdvTag && d->LeftBtn && d->RightBtn);
+    EXPECT_EQ(d->Image->Images.size(), 1u);
+    for (size_t size : {d->TokenTexts.size(), d->LevelTexts.size(), d->EfficiencyTexts.size(), d->HealthText.size(),
+                        d->StaminaTexts.size(), d->StaminaBars.size(), d->HealthBars.size(), d->UpBtns.size(),
+                        d->HealthBtns.size(), d->StaminaBtns.size()}) {
+        EXPECT_EQ(size, 1u);
+    }
+
+    NFT_BuyStamina* stamina = root.LoadUI<NFT_BuyStamina>("UI/NFT_BuyStamina");
+    ASSERT_NE(stamina, nullptr);
+    EXPECT_TRUE(stamina->BuyBtn && stamina->CloseBtn);
+    NFT_Renew* renew = root.LoadUI<NFT_Renew>("UI/NFT_Renew");
+    ASSERT_NE(renew, nullptr);
+    EXPECT_TRUE(renew->RenewBtn && renew->CloseBtn && renew->Hippo);
+}
+
 }  // namespace
