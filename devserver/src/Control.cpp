@@ -5,9 +5,12 @@
 #include "Digest.h"
 #include "Duration.h"
 #include "PictureLibrary.h"
+#include "Potions.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <array>
 
 namespace devserver {
 
@@ -26,6 +29,48 @@ bool knownPath(const std::string& path) {
         }
     }
     return false;
+}
+
+// 13 pairs 01..06, one per avatar layer, picked by the bytes of `seed` (26 hex digits or more).
+std::string layeredAvatar(const std::string& seed) {
+    std::string code;
+    for (std::size_t i = 0; i < 13; ++i) {
+        const int byte = std::stoi(seed.substr(i * 2, 2), nullptr, 16);
+        code += fmt::format("{:02x}", 1 + byte % 6);
+    }
+    return code;
+}
+
+// The k-th hippo of a mixed grant: every type, quality, picture kind and bar state in turn. Hippo 1
+// has a day of health left, hippo 2 no stamina, hippo 4 no health.
+void mix(Hippo& h, std::int64_t k, std::int64_t now) {
+    h.type = std::array<std::int64_t, 6>{0, 1, 0, 2, 0, 1}[static_cast<std::size_t>(k % 6)];
+    h.quality = k % 7;
+    h.level = 1 + k % 10;
+    h.image = PictureLibrary::hippoImage(static_cast<int>(1 + k % PictureLibrary::kHippoCount));
+    h.avatar.clear();
+    if (k % 3 == 1) {
+        const std::int64_t seed = k / 3;
+        for (std::int64_t layer = 0; layer < 13; ++layer) {
+            h.avatar += fmt::format("{:02x}", 1 + (seed * 5 + layer * (layer + 1) / 2 + layer * seed) % 6);
+        }
+    }
+    if (k % 4 == 2) h.tokenAddress = "0x" + randomHex(20);
+    if (k % 5 == 4) {
+        h.personalized =
+            fmt::format(R"({{"avatar":"{}","tokenId":{}}})",
+                        PictureLibrary::avatarImage(static_cast<int>(1 + k % PictureLibrary::kAvatarCount)), 1000 + k);
+    }
+    h.nftId = k % 2 == 0 ? 100 + k : 0;
+    h.efficiencyLow = 3 + k % 5;
+    h.efficiencyHigh = h.efficiencyLow + 5 + k % 7;
+    h.health = 10 + (k % 4) * 10;
+    h.staminaMax = 5 + k % 6;
+    h.stamina = k % (h.staminaMax + 1);
+    h.healthStart = now - (k % h.health) * kMsPerDay / 2;
+    if (k == 1) h.healthStart = now - (h.health - 1) * kMsPerDay;
+    if (k == 2) h.stamina = 0;
+    if (k == 4) h.healthStart = now - (h.health + 1) * kMsPerDay;
 }
 
 int refuse(const std::string& message) {
@@ -116,6 +161,13 @@ bool Control::apply(Hippo& h, const HippoChanges& c) {
         }
         h.image = PictureLibrary::hippoImage(static_cast<int>(*c.image));
     }
+    if (c.imageFile) h.image = *c.imageFile;
+    if (c.avatar && *c.avatar == "auto") h.avatar = layeredAvatar(randomHex(13));
+    if (c.clearPropertiesText) {
+        h.propertiesOverride.reset();
+    } else if (c.propertiesText) {
+        h.propertiesOverride = *c.propertiesText;
+    }
     if (c.clearTokenAddress) {
         h.tokenAddress.reset();
     } else if (c.tokenAddress) {
@@ -129,39 +181,56 @@ bool Control::apply(Hippo& h, const HippoChanges& c) {
     return h.efficiencyLow <= h.efficiencyHigh && h.health >= 0 && h.staminaMax >= 0;
 }
 
-int Control::grantHippo(std::optional<std::int64_t> user, const HippoChanges& changes, bool use) {
-    const auto id = resolveUser(user);
-    if (!id) {
-        return refuse("no such player");
-    }
-    Hippo hippo = HippoStore::starter(*id, realNowMs() + meta_.read().clockOffsetMs);
-    hippo.name = "Hippo";
-    hippo.description = "A hippo granted by the developers.";
-    if (!apply(hippo, changes)) {
-        return refuse("invalid hippo fields (image 1-8, efficiency low <= high, health and stamina >= 0)");
-    }
+std::optional<Hippo> Control::addHippo(std::int64_t user, Hippo hippo, bool named, bool use) {
     std::optional<Hippo> added;
     db_.transaction([&] {
         added = hippos_.add(hippo);
         if (!added) {
             return false;
         }
-        if (!changes.name) {
+        if (!named) {
             added->name = fmt::format("Hippo #{}", added->id);
             hippos_.update(*added);
         }
         if (use) {
             return db_.prepare("UPDATE users SET using_hippo = ? WHERE id = ?")
                 .bind(1, added->identity())
-                .bind(2, *id)
+                .bind(2, user)
                 .run();
         }
         return true;
     });
-    if (!added) {
-        return refuse("cannot write the state");
+    return added;
+}
+
+int Control::grantHippo(std::optional<std::int64_t> user, const HippoChanges& changes, bool use) {
+    return grantHippos(user, changes, use, 1, false);
+}
+
+int Control::grantHippos(std::optional<std::int64_t> user, const HippoChanges& changes, bool use, std::int64_t count,
+                         bool mixed) {
+    if (count < 1 || count > 1000) {
+        return refuse("count is 1 to 1000");
     }
-    fmt::print("{}\n", added->toJson().dump());
+    const auto id = resolveUser(user);
+    if (!id) {
+        return refuse("no such player");
+    }
+    const std::int64_t now = realNowMs() + meta_.read().clockOffsetMs;
+    for (std::int64_t k = 0; k < count; ++k) {
+        Hippo hippo = HippoStore::starter(*id, now);
+        hippo.name = "Hippo";
+        hippo.description = "A hippo granted by the developers.";
+        if (mixed) mix(hippo, k, now);
+        if (!apply(hippo, changes)) {
+            return refuse("invalid hippo fields (image 1-8, efficiency low <= high, health and stamina >= 0)");
+        }
+        const auto added = addHippo(*id, hippo, changes.name.has_value(), use && k == 0);
+        if (!added) {
+            return refuse("cannot write the state");
+        }
+        fmt::print("{}\n", added->toJson().dump());
+    }
     return 0;
 }
 
@@ -211,6 +280,47 @@ int Control::listHippos(std::optional<std::int64_t> user) {
         json["stamina"] = hippo.stamina;
         fmt::print("{}\n", json.dump());
     }
+    return 0;
+}
+
+int Control::potionCoolDown(std::optional<std::int64_t> user, const std::string& product, const std::string& left) {
+    const auto id = resolveUser(user);
+    if (!id) {
+        return refuse("no such player");
+    }
+    const Potion* potion = findPotion(product);
+    if (!potion) {
+        return refuse("products: 1001 (Potion Of Stamina), 1002 (Potion Of Health)");
+    }
+    if (potion->coolDownMs <= 0) {
+        return refuse(fmt::format("{} has no cool-down", potion->name));
+    }
+    const auto leftMs = parseDurationMs(left);
+    if (!leftMs || *leftMs <= 0 || *leftMs > potion->coolDownMs) {
+        return refuse(
+            fmt::format("the time left is above 0 and at most the cool-down ({} s)", potion->coolDownMs / 1000));
+    }
+    const std::int64_t now = realNowMs() + meta_.read().clockOffsetMs;
+    purchases_.add(*id, potion->id, "ctl", 0, now - (potion->coolDownMs - *leftMs));
+    fmt::print("player {} {} cooling down for {} s\n", *id, potion->name, *leftMs / 1000);
+    return 0;
+}
+
+int Control::potionReady(std::optional<std::int64_t> user, const std::string& product) {
+    const auto id = resolveUser(user);
+    if (!id) {
+        return refuse("no such player");
+    }
+    if (!product.empty() && !findPotion(product)) {
+        return refuse("products: 1001 (Potion Of Stamina), 1002 (Potion Of Health)");
+    }
+    for (const Potion& potion : kPotions) {
+        if (!product.empty() && product != potion.id) continue;
+        if (!purchases_.backdate(*id, potion.id, potion.coolDownMs)) {
+            return refuse("cannot write the state");
+        }
+    }
+    fmt::print("player {} potions ready\n", *id);
     return 0;
 }
 

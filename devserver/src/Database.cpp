@@ -115,7 +115,18 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file) {
 Database::~Database() { sqlite3_close(db_); }
 
 bool Database::migrate() {
-    return transaction([this] { return exec(kSchema); });
+    return transaction([this] { return exec(kSchema) && addColumn("hippos", "properties_text", "TEXT"); });
+}
+
+bool Database::addColumn(const std::string& table, const std::string& column, const std::string& type) {
+    // Constant names only: this is the schema's own upgrade, never outside input.
+    auto columns = prepare("PRAGMA table_info(" + table + ")");
+    while (columns.step()) {
+        if (columns.text(1) == column) {
+            return true;
+        }
+    }
+    return exec("ALTER TABLE " + table + " ADD COLUMN " + column + " " + type);
 }
 
 Statement Database::prepare(const std::string& sql) {

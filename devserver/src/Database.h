@@ -28,6 +28,8 @@ public:
 private:
     explicit Database(sqlite3* db) : db_(db) {}
     bool migrate();
+    // Adds a column that databases made by an older server lack.
+    bool addColumn(const std::string& table, const std::string& column, const std::string& type);
 
     sqlite3* db_;
     std::recursive_mutex mutex_;

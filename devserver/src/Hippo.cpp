@@ -8,6 +8,9 @@ bool Hippo::healthRunOut(std::int64_t now) const {
 }
 
 std::string Hippo::propertiesText() const {
+    if (propertiesOverride) {
+        return *propertiesOverride;
+    }
     nlohmann::ordered_json properties;
     properties["efficiency"] = {efficiencyLow, efficiencyHigh};
     properties["health"] = health;

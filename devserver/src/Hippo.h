@@ -32,6 +32,9 @@ struct Hippo {
     std::int64_t healthStart = -1;
     std::int64_t createTime = 0;
     std::string avatar;
+    // Sent instead of the properties worked out from the fields (`ctl hippo ... --properties-text`),
+    // so a client can be shown a malformed record; the game rules still use the fields.
+    std::optional<std::string> propertiesOverride;
 
     // The identity the client uses: the token address when there is one, else the id in decimal.
     std::string identity() const { return tokenAddress ? *tokenAddress : std::to_string(id); }

@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* kColumns =
     "id, user_id, name, level, quality, category, type, image, description, nft_id, token_address, mint_time, "
-    "personalized, efficiency_low, efficiency_high, health, stamina_max, stamina, health_start, create_time, avatar";
+    "personalized, efficiency_low, efficiency_high, health, stamina_max, stamina, health_start, create_time, avatar, "
+    "properties_text";
 
 Hippo readHippo(const Statement& s) {
     Hippo h;
@@ -33,6 +34,7 @@ Hippo readHippo(const Statement& s) {
     h.healthStart = s.integer(18);
     h.createTime = s.integer(19);
     h.avatar = s.text(20);
+    h.propertiesOverride = s.optionalText(21);
     return h;
 }
 
@@ -42,6 +44,7 @@ void bindHippo(Statement& s, const Hippo& h) {
     s.bind(7, h.image).bind(8, h.description).bind(9, h.nftId).bind(10, h.tokenAddress).bind(11, h.mintTime);
     s.bind(12, h.personalized).bind(13, h.efficiencyLow).bind(14, h.efficiencyHigh).bind(15, h.health);
     s.bind(16, h.staminaMax).bind(17, h.stamina).bind(18, h.healthStart).bind(19, h.createTime).bind(20, h.avatar);
+    s.bind(21, h.propertiesOverride);
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ std::optional<Hippo> HippoStore::add(Hippo hippo) {
     auto stmt = db_.prepare(
         "INSERT INTO hippos(user_id, name, level, quality, category, type, image, description, nft_id, "
         "token_address, mint_time, personalized, efficiency_low, efficiency_high, health, stamina_max, stamina, "
-        "health_start, create_time, avatar) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        "health_start, create_time, avatar, properties_text) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     bindHippo(stmt, hippo);
     if (!stmt.run()) {
         return std::nullopt;
@@ -77,9 +80,9 @@ bool HippoStore::update(const Hippo& hippo) {
     auto stmt = db_.prepare(
         "UPDATE hippos SET user_id=?, name=?, level=?, quality=?, category=?, type=?, image=?, description=?, "
         "nft_id=?, token_address=?, mint_time=?, personalized=?, efficiency_low=?, efficiency_high=?, health=?, "
-        "stamina_max=?, stamina=?, health_start=?, create_time=?, avatar=? WHERE id=?");
+        "stamina_max=?, stamina=?, health_start=?, create_time=?, avatar=?, properties_text=? WHERE id=?");
     bindHippo(stmt, hippo);
-    stmt.bind(21, hippo.id);
+    stmt.bind(22, hippo.id);
     return stmt.run();
 }
 

@@ -171,6 +171,8 @@ PictureLibrary::PictureLibrary() {
     for (int i = 1; i <= kAvatarCount; ++i) {
         hippoFolder_[avatarImage(i)] = avatarPicture(i);
     }
+    // Served as a picture but not one: what a client gets from a broken picture store.
+    hippoFolder_["not_a_picture.png"] = "<html><body>not a picture</body></html>";
     propsFolder_["potion_stamina.png"] = potionPicture({250, 200, 40});
     propsFolder_["potion_health.png"] = potionPicture({230, 60, 80});
 }

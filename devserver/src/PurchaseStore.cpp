@@ -27,4 +27,13 @@ std::optional<std::int64_t> PurchaseStore::lastTime(std::int64_t userId, const s
     return stmt.integer(0);
 }
 
+bool PurchaseStore::backdate(std::int64_t userId, const std::string& productId, std::int64_t ms) {
+    std::lock_guard lock(db_.mutex());
+    return db_.prepare("UPDATE purchases SET created = created - ? WHERE user_id = ? AND product_id = ?")
+        .bind(1, ms)
+        .bind(2, userId)
+        .bind(3, productId)
+        .run();
+}
+
 }  // namespace devserver

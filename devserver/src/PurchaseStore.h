@@ -15,6 +15,8 @@ public:
     std::int64_t add(std::int64_t userId, const std::string& productId, const std::string& hippo,
                      std::int64_t priceUnits, std::int64_t now);
     std::optional<std::int64_t> lastTime(std::int64_t userId, const std::string& productId);
+    // Moves the player's purchases of the product `ms` into the past (ends their cool-down).
+    bool backdate(std::int64_t userId, const std::string& productId, std::int64_t ms);
 
 private:
     Database& db_;

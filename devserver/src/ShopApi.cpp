@@ -2,44 +2,17 @@
 #include "Api.h"
 #include "Amount.h"
 #include "Codes.h"
+#include "Potions.h"
 
 #include <fmt/format.h>
-
-#include <array>
 
 namespace devserver {
 
 namespace {
 
-enum class Effect { Stamina, Health };
+using Product = Potion;
 
-struct Product {
-    const char* id;
-    const char* name;
-    const char* image;
-    const char* sku;
-    const char* price;  // ZEP
-    std::int64_t propsId;
-    Effect effect;
-    std::int64_t coolDownMs;  // 0: none
-};
-
-constexpr std::int64_t kStaminaCoolDownMs = 3600LL * 1000;
-
-constexpr std::array<Product, 2> kProducts = {{
-    {"1001", "Potion Of Stamina", "potion_stamina.png", "potion.stamina", "100", 1, Effect::Stamina,
-     kStaminaCoolDownMs},
-    {"1002", "Potion Of Health", "potion_health.png", "potion.health", "300", 2, Effect::Health, 0},
-}};
-
-const Product* findProduct(const std::string& id) {
-    for (const auto& product : kProducts) {
-        if (id == product.id) {
-            return &product;
-        }
-    }
-    return nullptr;
-}
+const Product* findProduct(const std::string& id) { return findPotion(id); }
 
 // Milliseconds of cool-down the player still has to wait for this product.
 std::int64_t coolDownLeft(Context& ctx, const Product& product) {
@@ -82,7 +55,7 @@ Json productJson(Context& ctx, const Product& product) {
 
 Reply list(Context& ctx) {
     Json products = Json::array();
-    for (const auto& product : kProducts) {
+    for (const auto& product : kPotions) {
         products.push_back(productJson(ctx, product));
     }
     return Reply::ok(std::move(products));
@@ -108,7 +81,7 @@ Reply buyChecked(Context& ctx, const Product& product) {
     }
     Json effect;
     effect["hippo"] = hippo->identity();
-    if (product.effect == Effect::Stamina) {
+    if (product.effect == PotionEffect::Stamina) {
         hippo->stamina = hippo->staminaMax;
         effect["stamina"] = hippo->stamina;
     } else {

@@ -92,7 +92,10 @@ void addHippoOptions(CLI::App* cmd, HippoChanges& c) {
     cmd->add_flag("--no-token-address", c.clearTokenAddress);
     cmd->add_option("--personalized", c.personalized, "JSON text {\"avatar\":\"hippo_3.png\",\"tokenId\":12}");
     cmd->add_flag("--no-personalized", c.clearPersonalized);
-    cmd->add_option("--avatar", c.avatar, "layered avatar code, 26 hexadecimal digits");
+    cmd->add_option("--avatar", c.avatar, "layered avatar code, 26 hexadecimal digits (sent as given), or \"auto\"");
+    cmd->add_option("--image-file", c.imageFile, "any picture file name, e.g. missing.png (404) or not_a_picture.png");
+    cmd->add_option("--properties-text", c.propertiesText, "the properties text sent instead of the fields'");
+    cmd->add_flag("--no-properties-text", c.clearPropertiesText);
 }
 
 }  // namespace
@@ -141,6 +144,10 @@ int main(int argc, char** argv) {
     grant->add_option("--user", user, "player id (default: the newest)");
     grant->add_flag("--use", use, "make it the hippo in use");
     addHippoOptions(grant, changes);
+    std::int64_t hippoCount = 1;
+    bool mixed = false;
+    grant->add_option("--count", hippoCount, "how many hippos (1-1000)")->capture_default_str();
+    grant->add_flag("--mixed", mixed, "vary every field across the hippos");
     auto* edit = hippo->add_subcommand("edit", "change a hippo");
     edit->add_option("--id", id)->required();
     addHippoOptions(edit, changes);
@@ -148,6 +155,17 @@ int main(int argc, char** argv) {
     remove->add_option("--id", id)->required();
     auto* listHippos = hippo->add_subcommand("list", "a player's hippos with current stamina");
     listHippos->add_option("--user", user, "player id (default: the newest)");
+
+    auto* potion = ctl->add_subcommand("potion", "potion cool-downs");
+    potion->require_subcommand(1);
+    std::string product, left;
+    auto* coolDown = potion->add_subcommand("cool-down", "start a product's cool-down");
+    coolDown->add_option("--user", user, "player id (default: the newest)");
+    coolDown->add_option("--product", product, "1001 (Potion Of Stamina)")->required();
+    coolDown->add_option("--left", left, "time still to wait, e.g. 30m")->required();
+    auto* ready = potion->add_subcommand("ready", "end the cool-downs");
+    ready->add_option("--user", user, "player id (default: the newest)");
+    ready->add_option("--product", product, "one product id (default: every product)");
 
     auto* clock = ctl->add_subcommand("clock", "move the server clock");
     auto* advance = clock->add_option("--advance", duration, "e.g. +25h, -3d, 90m, 30s");
@@ -195,10 +213,12 @@ int main(int argc, char** argv) {
     if (minVersion->parsed()) return control.setMinVersion(number);
     if (version->parsed()) return control.setVersion(number);
     if (balance->parsed()) return control.setBalance(user, asset, amount, wallet);
-    if (grant->parsed()) return control.grantHippo(user, changes, use);
+    if (grant->parsed()) return control.grantHippos(user, changes, use, hippoCount, mixed);
     if (edit->parsed()) return control.editHippo(id, changes);
     if (remove->parsed()) return control.removeHippo(id);
     if (listHippos->parsed()) return control.listHippos(user);
+    if (coolDown->parsed()) return control.potionCoolDown(user, product, left);
+    if (ready->parsed()) return control.potionReady(user, product);
     if (clock->parsed()) return resetClock ? control.resetClock() : control.moveClock(duration);
     if (outbox->parsed()) return control.showOutbox();
     if (fault->parsed()) return control.setFault(path, kind, count, ms);

@@ -1,5 +1,7 @@
 #include "ServerTest.h"
 
+#include <set>
+
 namespace devserver::test {
 
 namespace {
@@ -135,6 +137,73 @@ TEST_F(GameTest, ProductListNamesBothPotionsWithPrices) {
     }
     EXPECT_EQ(get("product:buy", {{"productId", "nope"}})["code"], "SD080");
     EXPECT_EQ(get("product:buy")["code"], "SD001");
+}
+
+TEST_F(GameTest, AMixedGrantShowsEveryKindOfHippo) {
+    ASSERT_EQ(server.ctl({"hippo", "grant", "--count", "0"}).exitCode, 1);
+    ctl({"hippo", "grant", "--count", "50", "--mixed"});
+    const Json hippos = get("nfts:myHippos")["data"];
+    ASSERT_EQ(hippos.size(), 51u) << "the starter and 50 more";
+    std::set<long long> types, qualities;
+    int layered = 0, withAddress = 0, personalized = 0, outOfHealth = 0;
+    const long long now = hippos[0]["createTime"].get<long long>();
+    for (std::size_t i = 1; i < hippos.size(); ++i) {
+        const Json& h = hippos[i];
+        types.insert(h["type"].get<long long>());
+        qualities.insert(h["quality"].get<long long>());
+        const std::string avatar = h["avatar"];
+        if (!avatar.empty()) {
+            ++layered;
+            ASSERT_EQ(avatar.size(), 26u);
+            for (std::size_t pair = 0; pair < 26; pair += 2) {
+                const int value = std::stoi(avatar.substr(pair, 2), nullptr, 16);
+                EXPECT_TRUE(value >= 1 && value <= 6) << avatar;
+            }
+        }
+        withAddress += h.contains("tokenAddress");
+        personalized += h.contains("personalized");
+        const Json p = Json::parse(h["properties"].get<std::string>());
+        outOfHealth += now - p["healthStart"].get<long long>() >= p["health"].get<long long>() * 86400000LL;
+    }
+    EXPECT_EQ(types, (std::set<long long>{0, 1, 2}));
+    EXPECT_EQ(qualities.size(), 7u);
+    EXPECT_GT(layered, 10);
+    EXPECT_GT(withAddress, 5);
+    EXPECT_GT(personalized, 5);
+    EXPECT_EQ(outOfHealth, 1) << "hippo 4 of the grant";
+}
+
+TEST_F(GameTest, MalformedRecordsAreSentAsTheyWereGiven) {
+    ctl({"hippo", "edit", "--id", std::to_string(hippoId()), "--properties-text", "{\"health\":", "--avatar", "0g",
+         "--image-file", "missing.png"});
+    Json hippo = get("nfts:myHippos")["data"][0];
+    EXPECT_EQ(hippo["properties"], "{\"health\":");
+    EXPECT_EQ(hippo["avatar"], "0g");
+    const std::string base = get("sys:resourcesUrls")["data"]["images"]["hippo"];
+    EXPECT_EQ(client.fetch(base + "/missing.png").status, 404);
+    EXPECT_NE(client.fetch(base + "/not_a_picture.png").body.substr(1, 3), "PNG");
+    EXPECT_EQ(post("game:earnedCalculation")["success"], true) << "the rules still use the fields";
+    ctl({"hippo", "edit", "--id", std::to_string(hippoId()), "--no-properties-text"});
+    hippo = get("nfts:myHippos")["data"][0];
+    EXPECT_EQ(Json::parse(hippo["properties"].get<std::string>())["health"], 30);
+}
+
+TEST_F(GameTest, PotionCoolDownsAreSetAndEndedByCtl) {
+    ctl({"potion", "cool-down", "--product", "1001", "--left", "30m"});
+    const Json cooling = product("Potion Of Stamina");
+    EXPECT_EQ(cooling["coolDownTime"]["unit"], "second");
+    EXPECT_NEAR(cooling["coolDownTime"]["duration"].get<long long>(), 1800, 2);
+    EXPECT_EQ(get("product:buy", {{"productId", "1001"}})["code"], "SD082");
+    ctl({"potion", "ready"});
+    EXPECT_EQ(product("Potion Of Stamina")["coolDownTime"]["duration"], 0);
+    EXPECT_EQ(get("product:buy", {{"productId", "1001"}})["success"], true);
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"potion", "cool-down", "--product", "1002", "--left", "5m"},
+          {"potion", "cool-down", "--product", "1001", "--left", "2h"},
+          {"potion", "cool-down", "--product", "9", "--left", "5m"},
+          {"potion", "ready", "--product", "9"}}) {
+        EXPECT_EQ(server.ctl(refused).exitCode, 1) << refused[2] << " " << refused[3];
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "hub/HippoFigures.h"
 
 namespace {
 
@@ -19,20 +20,12 @@ void NFT_HipposCard::Awake() {
 void NFT_HipposCard::SetData(const NFTSData& data) {
     if (NFT_HipposImage* icon = Icon.get()) {
         icon->gameObject().SetActive(true);
-        const std::string avatar = data.avatar.value_or("");
-        if (avatar.empty()) {
-            icon->SetData(data);
-        } else {
-            icon->SetAvatar(avatar);
-        }
+        icon->Draw(data);
     }
     SetText(TokenText, data.IDName());
-    const auto& properties = data.HipposProperties();
+    const auto& properties = HippoFigures::PropertiesOrLog(data, "NFT_HipposCard");
     // A hippo without readable properties (or with fewer than two efficiency bounds) shows no figures.
-    const auto* efficiency = properties && properties->efficiency ? &*properties->efficiency : nullptr;
-    SetText(EfficiencyText, efficiency && efficiency->size() >= 2
-                                ? std::to_string((*efficiency)[0]) + "~" + std::to_string((*efficiency)[1])
-                                : "");
+    SetText(EfficiencyText, properties ? HippoFigures::EfficiencyText(*properties) : "");
     SetText(HealthText, properties ? std::to_string(properties->health) : "");
     SetText(StaminaText, properties ? std::to_string(properties->stamina) : "");
     if (AdvTag) AdvTag->gameObject().SetActive(data.type != 0);

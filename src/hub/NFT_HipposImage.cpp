@@ -1,5 +1,6 @@
 #include "hub/NFT_HipposImage.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "engine/content/Resources.h"
@@ -38,18 +39,22 @@ const std::string& NFT_HipposImage::SysResUrl() {
 }
 
 std::optional<std::array<int, NFT_HipposImage::kLayers>> NFT_HipposImage::CovertAvatar(const std::string& avatar) {
-    if (avatar.size() < kLayers * 2) return std::nullopt;
+    if (avatar.size() != kLayers * 2) return std::nullopt;
     std::array<int, kLayers> layers{};
     for (size_t i = 0; i < kLayers; ++i) {
         const char* first = avatar.data() + i * 2;
-        const auto [end, error] = std::from_chars(first, first + 2, layers[i], 16);
-        if (error != std::errc() || end != first + 2) return std::nullopt;
+        // from_chars alone would take a sign ("-1").
+        if (!std::isxdigit(static_cast<unsigned char>(first[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(first[1])))
+            return std::nullopt;
+        (void)std::from_chars(first, first + 2, layers[i], 16);
     }
     return layers;
 }
 
 void NFT_HipposImage::SetAvatar(const std::string& avatar) {
     _avatar = avatar;
+    ++_pictureRequest;
     const auto layers = CovertAvatar(avatar);
     if (!layers) {
         engine::Log::Error("NFT_HipposImage: avatar code \"" + avatar + "\" is not 13 hexadecimal pairs");
@@ -61,10 +66,24 @@ void NFT_HipposImage::SetAvatar(const std::string& avatar) {
         if (!image) continue;
         const std::string path = "HIPPO/" + std::to_string(i + 1) + "/" + std::to_string((*layers)[i]);
         engine::PictureRef picture = resources ? resources->LoadPicture(path) : nullptr;
-        image->sprite = picture;
         // A layer without its picture would draw as a blank quad.
+        if (!picture) engine::Log::Warning("NFT_HipposImage: no layer picture " + path + "; the layer stays hidden");
+        image->sprite = picture;
         image->gameObject().SetActive(picture != nullptr);
     }
+}
+
+void NFT_HipposImage::Draw(const NFTSData& data) {
+    const std::string avatar = data.avatar.value_or("");
+    if (!avatar.empty() && CovertAvatar(avatar)) {
+        SetAvatar(avatar);
+        return;
+    }
+    if (!avatar.empty()) {
+        engine::Log::Warning("NFT_HipposImage: hippo " + data.IDName() + " has the avatar code \"" + avatar +
+                             "\", not 13 hexadecimal pairs; showing its server picture");
+    }
+    SetData(data);
 }
 
 void NFT_HipposImage::Update() {
@@ -77,25 +96,31 @@ void NFT_HipposImage::SetData(const NFTSData& data) {
     for (const engine::Handle<engine::Image>& image : Images) {
         if (image) image->gameObject().SetActive(false);
     }
+    // The server picture replaces the layers: a later TestStep change must not draw them again.
+    _avatar.clear();
+    const uint64_t request = ++_pictureRequest;
     const std::string name = PictureName(data);
     if (!SysResUrl().empty()) {
-        LoadServerPicture(SysResUrl() + "/" + name);
+        LoadServerPicture(SysResUrl() + "/" + name, request);
         return;
     }
     NFT::API::Config::Instance().Config_SysResources(
-        [self = handleAs<NFT_HipposImage>(), name](std::optional<ConfigSysResourcesResult> reply) {
+        [self = handleAs<NFT_HipposImage>(), name, request](std::optional<ConfigSysResourcesResult> reply) {
             if (!reply || !reply->success || !reply->data || !reply->data->images) return;
             HippoPictureBase* base = Base();
             if (!base) return;
             base->url = reply->data->images->hippo.value_or("");
-            if (NFT_HipposImage* widget = self.get()) widget->LoadServerPicture(base->url + "/" + name);
+            if (NFT_HipposImage* widget = self.get()) widget->LoadServerPicture(base->url + "/" + name, request);
         });
 }
 
-void NFT_HipposImage::LoadServerPicture(const std::string& address) {
-    StartRoutine(NFT::Utility::loadImage(address, [self = handleAs<NFT_HipposImage>()](engine::PictureRef picture) {
-        if (NFT_HipposImage* widget = self.get()) widget->ShowPicture(std::move(picture));
-    }));
+void NFT_HipposImage::LoadServerPicture(const std::string& address, uint64_t request) {
+    if (request != _pictureRequest) return;
+    StartRoutine(
+        NFT::Utility::loadImage(address, [self = handleAs<NFT_HipposImage>(), request](engine::PictureRef picture) {
+            NFT_HipposImage* widget = self.get();
+            if (widget && request == widget->_pictureRequest) widget->ShowPicture(std::move(picture));
+        }));
 }
 
 void NFT_HipposImage::ShowPicture(engine::PictureRef picture) {

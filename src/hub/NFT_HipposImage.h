@@ -28,13 +28,17 @@ public:
     }
 
     // The 13 layer values of an avatar code, two hexadecimal digits each; none for a code that is
-    // shorter or holds a pair that is not hexadecimal.
+    // not 26 characters long or holds a pair that is not hexadecimal.
     static std::optional<std::array<int, kLayers>> CovertAvatar(const std::string& avatar);
 
-    // Draws the layered avatar of this code, layers 0 to TestStep.
+    // Draws the layered avatar of this code, layers 0 to TestStep; a layer whose picture is missing
+    // stays hidden.
     void SetAvatar(const std::string& avatar);
     // Draws the server's picture of the hippo (its personalised picture when it has one).
     void SetData(const NFTSData& data);
+    // The hippo's layered avatar when its code is readable, else (with one log line for a code that
+    // is set but unreadable) its server picture.
+    void Draw(const NFTSData& data);
 
     // The picture base of hippos ("sys:resourcesUrls"), shared by every picture of this run.
     static const std::string& SysResUrl();
@@ -43,9 +47,11 @@ protected:
     void Update() override;
 
 private:
-    void LoadServerPicture(const std::string& address);
+    void LoadServerPicture(const std::string& address, uint64_t request);
     void ShowPicture(engine::PictureRef picture);
 
     int32_t _lastTestStep = 12;
     std::string _avatar;
+    // Counts pictures asked for: a download that arrives after a newer request is dropped.
+    uint64_t _pictureRequest = 0;
 };

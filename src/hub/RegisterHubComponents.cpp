@@ -1,6 +1,7 @@
 #include "hub/RegisterHubComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "hub/NFT_BuyStamina.h"
 #include "hub/NFT_BuyTips.h"
 #include "hub/NFT_Community.h"
 #include "hub/NFT_ForceStop.h"
@@ -8,10 +9,14 @@
 #include "hub/NFT_Gift.h"
 #include "hub/NFT_GuideFlow.h"
 #include "hub/NFT_HipposCard.h"
+#include "hub/NFT_HipposDetails.h"
 #include "hub/NFT_HipposImage.h"
+#include "hub/NFT_HipposItem.h"
+#include "hub/NFT_HipposList.h"
 #include "hub/NFT_Main.h"
 #include "hub/NFT_OpenScreen.h"
 #include "hub/NFT_QuestionMarkTips.h"
+#include "hub/NFT_Renew.h"
 #include "hub/NFT_Result.h"
 #include "hub/NFT_SignIn.h"
 
@@ -23,6 +28,11 @@ void RegisterHubComponents(engine::ComponentRegistry& registry) {
     registry.Register<NFT_Gift>();
     registry.Register<NFT_HipposImage>();
     registry.Register<NFT_HipposCard>();
+    registry.Register<NFT_HipposItem>();
+    registry.Register<NFT_HipposList>();
+    registry.Register<NFT_HipposDetails>();
+    registry.Register<NFT_BuyStamina>();
+    registry.Register<NFT_Renew>();
     registry.Register<NFT_GuideFlow>();
     registry.Register<NFT_QuestionMarkTips>();
     registry.Register<NFT_Community>();
