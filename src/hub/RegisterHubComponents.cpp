@@ -9,6 +9,7 @@
 #include "hub/NFT_GuideFlow.h"
 #include "hub/NFT_HipposCard.h"
 #include "hub/NFT_HipposImage.h"
+#include "hub/NFT_HipposPreviewItem.h"
 #include "hub/NFT_Main.h"
 #include "hub/NFT_OpenScreen.h"
 #include "hub/NFT_QuestionMarkTips.h"
@@ -23,6 +24,7 @@ void RegisterHubComponents(engine::ComponentRegistry& registry) {
     registry.Register<NFT_Gift>();
     registry.Register<NFT_HipposImage>();
     registry.Register<NFT_HipposCard>();
+    registry.Register<NFT_HipposPreviewItem>();
     registry.Register<NFT_GuideFlow>();
     registry.Register<NFT_QuestionMarkTips>();
     registry.Register<NFT_Community>();
