@@ -13,6 +13,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "frame/RegisterFrameComponents.h"
 #include "hub/RegisterHubComponents.h"
+#include "wallet/RegisterWalletComponents.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlOffscreenRenderer.h"
 #include "sdk/EventJournal.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterFrameComponents(registry);
     RegisterHubComponents(registry);
+    RegisterWalletComponents(registry);
     registry.Register<StageLogin>();
     registry.Register<StageStartScreen>();
     auto backend = std::make_unique<engine::HeadlessBackend>(options.framesPerSecond, options.screenSize);
