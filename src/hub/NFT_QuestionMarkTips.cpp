@@ -23,11 +23,14 @@ NFT_QuestionMarkTips* NFT_QuestionMarkTips::FindOrLoad() {
 
 NFT_QuestionMarkTips* NFT_QuestionMarkTips::ShowTips(int32_t id, bool isBtn) {
     NFT_QuestionMarkTips* box = FindOrLoad();
-    if (!box) return nullptr;
+    if (box) box->FillTip(id, isBtn);
+    return box;
+}
+
+void NFT_QuestionMarkTips::FillTip(int32_t id, bool isBtn) {
     const NFTTips* tips = NFTTips::Instance();
     const Tips* tip = tips ? tips->Find(id) : nullptr;
-    box->Fill(tip ? tip->titel : "", tip ? tip->context : "", isBtn);
-    return box;
+    Fill(tip ? tip->titel : "", tip ? tip->context : "", isBtn);
 }
 
 NFT_QuestionMarkTips* NFT_QuestionMarkTips::ShowTips(const std::string& titel, const std::string& context, bool isBtn) {

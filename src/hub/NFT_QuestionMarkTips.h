@@ -34,6 +34,7 @@ public:
 
     void OnFuncBtn();
     void Fill(const std::string& titel, const std::string& context, bool isBtn) override;
+    void FillTip(int32_t id, bool isBtn) override;
 
 protected:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "hub/NFT_HipposImage.h"
 #include "hub/NFT_HipposItem.h"
 #include "hub/NFT_HipposList.h"
+#include "hub/NFT_HipposPreviewItem.h"
 #include "hub/NFT_Main.h"
 #include "hub/NFT_OpenScreen.h"
 #include "hub/NFT_QuestionMarkTips.h"
@@ -33,6 +34,7 @@ void RegisterHubComponents(engine::ComponentRegistry& registry) {
     registry.Register<NFT_HipposDetails>();
     registry.Register<NFT_BuyStamina>();
     registry.Register<NFT_Renew>();
+    registry.Register<NFT_HipposPreviewItem>();
     registry.Register<NFT_GuideFlow>();
     registry.Register<NFT_QuestionMarkTips>();
     registry.Register<NFT_Community>();

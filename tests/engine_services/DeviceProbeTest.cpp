@@ -56,6 +56,15 @@ TEST(LocaleRegion, ReadsTheRegionOfALocaleName) {
     for (const auto& [name, region] : cases) EXPECT_EQ(Locale::RegionOf(name), region) << name;
 }
 
+TEST(LocaleNumbers, ReadsTheDecimalSeparatorOfALocaleName) {
+    const std::vector<std::pair<std::string, char>> cases = {
+        {"de_DE.UTF-8", ','}, {"fr_CA", ','}, {"pt_BR.utf8", ','},  {"ru_RU@latin", ','}, {"en_US.UTF-8", '.'},
+        {"en_GB", '.'},       {"zh_CN", '.'}, {"ja_JP.UTF-8", '.'}, {"C", '.'},           {"POSIX", '.'},
+        {"C.UTF-8", '.'},     {"", '.'},      {"dex_DE", '.'},
+    };
+    for (const auto& [name, separator] : cases) EXPECT_EQ(Locale::DecimalSeparatorOf(name), separator) << name;
+}
+
 TEST(LocaleRegion, FollowsThePosixOrderOfVariables) {
     ScopedEnv all("LC_ALL", nullptr);
     ScopedEnv ctype("LC_CTYPE", nullptr);

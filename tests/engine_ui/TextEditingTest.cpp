@@ -83,6 +83,8 @@ struct FilterCase {
     const char* after;
     bool allowNegative = false;
     bool multiLine = false;
+    char32_t separator = U'.';
+    int maxDecimals = -1;
 };
 
 using CT = InputContentType;
@@ -96,6 +98,12 @@ const FilterCase kFilterCases[] = {
     {"DecimalRefusesASecondPoint", CT::DecimalNumber, "3.1|4", ".", "3.1|4"},
     {"ReplacingThePointFreesIt", CT::DecimalNumber, "1^.5|", ".25", "1.25|"},
     {"DecimalNegative", CT::DecimalNumber, "|", "-0.5", "-0.5|", true},
+    {"CommaSeparatorRefusesThePoint", CT::DecimalNumber, "|", "12.5,25,", "125,25|", false, false, U','},
+    {"DecimalsStopAtTheMost", CT::DecimalNumber, "|", "1.23456", "1.23|", false, false, U'.', 2},
+    {"WholeDigitsStillGoInFrontOfAFullFraction", CT::DecimalNumber, "|1.25", "99", "99|1.25", false, false, U'.', 2},
+    {"SeparatorRefusedWhereItWouldLeaveTooManyDecimals", CT::DecimalNumber, "1|234", ".", "1|234", false, false, U'.',
+     2},
+    {"NoSeparatorWithoutDecimals", CT::DecimalNumber, "|", "7.5", "75|", false, false, U'.', 0},
     {"AlphanumericIsAsciiLettersAndDigits", CT::Alphanumeric, "|", "ab-c d1\xC3\xA9_Z", "abcd1Z|"},
     {"EmailHasNoSpacesAndOneAt", CT::EmailAddress, "|", "a b@c@d.e", "ab@cd.e|"},
     {"EmailKeepsItsSymbols", CT::EmailAddress, "|", "joe.o'neil+tag@mail-1.example", "joe.o'neil+tag@mail-1.example|"},
@@ -117,6 +125,8 @@ TEST_P(TypedFilter, LetsInWhatTheContentTypeAllows) {
     field->contentType = c.type;
     field->allowNegative = c.allowNegative;
     field->multiLine = c.multiLine;
+    field->decimalSeparator = c.separator;
+    field->maxDecimals = c.maxDecimals;
     ui.focus().Focus(*field);
     SetMarked(*field, c.before);
     field->OnKeyboard(KeyboardEvent::Typed(c.typed), &clipboard);

@@ -40,9 +40,13 @@ public:
         titel = t;
         context = c;
         isBtn = b;
+        said.push_back(c);
     }
+    void FillTip(int32_t id, bool b) override { Fill("", "tip " + std::to_string(id), b); }
     std::string titel, context;
     bool isBtn = false;
+    // Every text the box was given, in order.
+    std::vector<std::string> said;
 };
 
 // How often the onboarding chain ended, and with what.

@@ -10,6 +10,8 @@ public:
     virtual void SetNetworkReachable(bool reachable) = 0;
     // Moves the wall clock the game reads by this much (adds to earlier shifts; may be negative).
     virtual void ShiftWallClock(int64_t milliseconds) = 0;
+    // The device's number format: '.' or ',' before the fraction.
+    virtual void SetDecimalSeparator(char separator) = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,13 @@ ScriptResult Clock(Application& app, const ScriptArgs& args) {
     return ScriptResult::Ok();
 }
 
+ScriptResult DecimalSeparator(Application& app, const ScriptArgs& args) {
+    DeviceControls* controls = app.backend().deviceControls();
+    if (controls == nullptr) return ScriptResult::Fail("this front end has no settable number format");
+    controls->SetDecimalSeparator(args[0] == "comma" ? ',' : '.');
+    return ScriptResult::Ok();
+}
+
 ScriptResult Screenshot(Application& app, const ScriptArgs& args) {
     if (!app.backend().WriteScreenshot(app.engine(), args[0])) return ScriptResult::Fail("no screenshot written");
     return ScriptResult::Ok();
@@ -60,6 +67,7 @@ void AddDeviceScriptCommands(ScriptCommandTable& table) {
                }});
     table.Add({"clock", {ScriptArg::Number("+H")}, Clock});
     table.Add({"screenshot", {ScriptArg::Text("FILE")}, Screenshot});
+    table.Add({"decimal-separator", {ScriptArg::Choice({"point", "comma"})}, DecimalSeparator});
 }
 
 }  // namespace engine

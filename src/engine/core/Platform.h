@@ -38,6 +38,9 @@ public:
     // Region of the user's locale ("US"), none when unknown.
     [[nodiscard]] virtual std::optional<std::string> Region() = 0;
     virtual void Vibrate(int64_t milliseconds) = 0;
+    // What separates the fraction in numbers the device shows and reads ('.' or ','); numbers on
+    // screen carry no grouping.
+    [[nodiscard]] virtual char DecimalSeparator() { return '.'; }
     // The advertising identifier of the device's ad platform; none where there is no such service.
     [[nodiscard]] virtual std::optional<std::string> AdvertisingId() { return std::nullopt; }
 };

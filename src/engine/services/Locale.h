@@ -14,6 +14,11 @@ public:
     [[nodiscard]] static std::optional<std::string> RegionOf(std::string_view localeName);
     // The locale name in force for character handling, empty when nothing is set.
     static std::string Name();
+    // The decimal separator of the locale in force for numbers (LC_ALL, then LC_NUMERIC, then LANG).
+    [[nodiscard]] static char DecimalSeparator();
+    // The decimal separator of one locale name by its language: ',' for the languages that write
+    // "12,5", else '.'.
+    [[nodiscard]] static char DecimalSeparatorOf(std::string_view localeName);
 };
 
 }  // namespace engine

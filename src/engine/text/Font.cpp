@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 constexpr CodeRange kRanges[] = {
-    {0x20, 95}, {0xA0, 96}, {0x100, 128}, {0x2010, 24}, {0x2030, 16}, {0x20AC, 1}, {0x2190, 4}, {0x2713, 2},
+    {0x20, 95},  {0xA0, 96},  {0x100, 128}, {0x2010, 24}, {0x2030, 16},
+    {0x20AC, 1}, {0x2190, 4}, {0x2248, 1},  {0x2713, 2},
 };
 
 uint64_t PairKey(char32_t left, char32_t right) { return (static_cast<uint64_t>(left) << 32) | right; }

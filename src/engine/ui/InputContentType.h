@@ -4,7 +4,7 @@
 namespace engine {
 
 // What an input field takes and how it shows it. Password shows one mask character per code point
-// and gives nothing to copy; IntegerNumber takes digits, DecimalNumber digits and one decimal point,
+// and gives nothing to copy; IntegerNumber takes digits, DecimalNumber digits and one decimal separator (the field's, "." by default; at most maxDecimals after it),
 // both a leading minus only where the field allows negatives; Alphanumeric takes ASCII letters and
 // digits; EmailAddress the characters of an address, one '@' and no spaces.
 enum class InputContentType { Standard, Password, IntegerNumber, DecimalNumber, Alphanumeric, EmailAddress };

@@ -153,7 +153,9 @@ void InputField::Apply(const TextEdit& edit) {
     onValueChanged.Invoke(value);
 }
 
-InputFilter InputField::Filter() const { return {contentType, multiLine, allowNegative, characterLimit}; }
+InputFilter InputField::Filter() const {
+    return {contentType, multiLine, allowNegative, characterLimit, decimalSeparator, maxDecimals};
+}
 
 void InputField::InsertTyped(std::u32string_view typed) {
     TextEdit edit = Edit();

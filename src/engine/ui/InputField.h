@@ -52,6 +52,8 @@ public:
     InputContentType contentType = InputContentType::Standard;
     bool multiLine = false;
     bool allowNegative = false;  // number fields take a leading minus
+    char32_t decimalSeparator = U'.';  // DecimalNumber fields; code sets the device's
+    int maxDecimals = -1;  // DecimalNumber fields: digits after the separator; -1 for any
     Color caretColor{0.196f, 0.196f, 0.196f, 1.0f};
     Color selectionColor{0.36f, 0.62f, 0.96f, 0.4f};
     float caretWidth = 3.0f;  // in the label's units
@@ -93,17 +95,17 @@ public:
     void AppendInFrontOfGlyphs(const LaidOutLabel& label, float scroll, UiDrawList& out) override;
 
     static constexpr auto Fields() {
-        return json::Fields(Selectable::Fields(), json::Field("text", &InputField::text_),
-                            json::Field("textComponent", &InputField::textComponent).Optional(),
-                            json::Field("placeholder", &InputField::placeholder).Optional(),
-                            json::Field("characterLimit", &InputField::characterLimit),
-                            json::Field("contentType", &InputField::contentType),
-                            json::Field("multiLine", &InputField::multiLine),
-                            json::Field("allowNegative", &InputField::allowNegative),
-                            json::Field("caretColor", &InputField::caretColor),
-                            json::Field("selectionColor", &InputField::selectionColor),
-                            json::Field("caretWidth", &InputField::caretWidth),
-                            json::Field("caretBlinkSeconds", &InputField::caretBlinkSeconds));
+        return json::Fields(
+            Selectable::Fields(), json::Field("text", &InputField::text_),
+            json::Field("textComponent", &InputField::textComponent).Optional(),
+            json::Field("placeholder", &InputField::placeholder).Optional(),
+            json::Field("characterLimit", &InputField::characterLimit),
+            json::Field("contentType", &InputField::contentType), json::Field("multiLine", &InputField::multiLine),
+            json::Field("allowNegative", &InputField::allowNegative),
+            json::Field("maxDecimals", &InputField::maxDecimals), json::Field("caretColor", &InputField::caretColor),
+            json::Field("selectionColor", &InputField::selectionColor),
+            json::Field("caretWidth", &InputField::caretWidth),
+            json::Field("caretBlinkSeconds", &InputField::caretBlinkSeconds));
     }
 
 protected:

@@ -35,6 +35,13 @@ std::u32string InputFilter::Normalised(std::u32string_view typed) const {
     return out;
 }
 
+bool InputFilter::DecimalsAllowDigitAt(const std::u32string& text, size_t position) const {
+    if (contentType != InputContentType::DecimalNumber || maxDecimals < 0) return true;
+    const size_t separator = text.find(decimalSeparator);
+    if (separator == std::u32string::npos || position <= separator) return true;
+    return text.size() - separator - 1 < static_cast<size_t>(maxDecimals);
+}
+
 bool InputFilter::Allows(char32_t c, const std::u32string& text, size_t position) const {
     // Nothing may go in front of a leading minus.
     const bool beforeMinus = position == 0 && !text.empty() && text.front() == U'-';
@@ -44,10 +51,12 @@ bool InputFilter::Allows(char32_t c, const std::u32string& text, size_t position
         case InputContentType::IntegerNumber:
         case InputContentType::DecimalNumber:
             if (beforeMinus) return false;
-            if (IsDigit(c)) return true;
+            if (IsDigit(c)) return DecimalsAllowDigitAt(text, position);
             if (c == U'-') return allowNegative && position == 0;
-            return c == U'.' && contentType == InputContentType::DecimalNumber &&
-                   text.find(U'.') == std::u32string::npos;
+            return c == decimalSeparator && contentType == InputContentType::DecimalNumber &&
+                   text.find(decimalSeparator) == std::u32string::npos &&
+                   (maxDecimals < 0 || text.size() - position <= static_cast<size_t>(maxDecimals)) &&
+                   (maxDecimals != 0);
         case InputContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
         case InputContentType::EmailAddress:
             if (c == U'@') return text.find(U'@') == std::u32string::npos;

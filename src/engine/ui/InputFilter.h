@@ -14,6 +14,8 @@ struct InputFilter {
     bool multiLine = false;
     bool allowNegative = false;  // number fields: a leading minus
     int characterLimit = 0;  // code points; 0 for none
+    char32_t decimalSeparator = U'.';  // DecimalNumber: the one separator it takes
+    int maxDecimals = -1;  // DecimalNumber: digits after the separator; -1 for any
 
     // The part of typed that goes in at the caret of edit, in place of its selection. A single-line
     // field turns each run of line breaks and tabs into one space, a multi-line one keeps them (a
@@ -23,6 +25,8 @@ struct InputFilter {
 
 private:
     std::u32string Normalised(std::u32string_view typed) const;
+    // A digit at position keeps the fraction within maxDecimals.
+    [[nodiscard]] bool DecimalsAllowDigitAt(const std::u32string& text, size_t position) const;
     [[nodiscard]] bool Allows(char32_t c, const std::u32string& text, size_t position) const;
 };
 

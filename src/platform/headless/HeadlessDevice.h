@@ -18,9 +18,11 @@ public:
     int StandardOffsetMinutes() override { return offsetMinutes_; }
     [[nodiscard]] std::optional<std::string> Region() override { return region_; }
     void Vibrate(int64_t milliseconds) override { vibrations_.push_back(milliseconds); }
+    [[nodiscard]] char DecimalSeparator() override { return decimalSeparator_; }
 
     void SetNetworkReachable(bool reachable) override { reachable_ = reachable; }
     void ShiftWallClock(int64_t milliseconds) override { clockShiftMillis_ += milliseconds; }
+    void SetDecimalSeparator(char separator) override { decimalSeparator_ = separator; }
 
     void SetStandardOffsetMinutes(int minutes) { offsetMinutes_ = minutes; }
     void SetRegion(std::optional<std::string> region) { region_ = std::move(region); }
@@ -31,6 +33,7 @@ private:
     bool reachable_ = true;
     int64_t clockShiftMillis_ = 0;
     int offsetMinutes_ = 0;
+    char decimalSeparator_ = '.';
     std::optional<std::string> region_;
     std::vector<int64_t> vibrations_;
 };

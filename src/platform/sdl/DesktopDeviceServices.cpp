@@ -21,6 +21,8 @@ int DesktopDeviceServices::StandardOffsetMinutes() { return engine::TimeZone::St
 
 std::optional<std::string> DesktopDeviceServices::Region() { return engine::Locale::Region(); }
 
+char DesktopDeviceServices::DecimalSeparator() { return engine::Locale::DecimalSeparator(); }
+
 void DesktopDeviceServices::Vibrate(int64_t milliseconds) {
     engine::Log::Debug(fmt::format("vibrate {} ms", milliseconds));
 }

@@ -10,6 +10,7 @@ public:
     int64_t WallClockMillis() override;
     int StandardOffsetMinutes() override;
     [[nodiscard]] std::optional<std::string> Region() override;
+    [[nodiscard]] char DecimalSeparator() override;
     // A desktop has no vibration motor; the request is only logged.
     void Vibrate(int64_t milliseconds) override;
 };
