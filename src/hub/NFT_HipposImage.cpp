@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/content/PictureLoad.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineCache.h"
@@ -53,18 +54,47 @@ void NFT_HipposImage::SetAvatar(const std::string& avatar) {
     const auto layers = CovertAvatar(avatar);
     if (!layers) {
         engine::Log::Error("NFT_HipposImage: avatar code \"" + avatar + "\" is not 13 hexadecimal pairs");
+        _layersDrawn = true;
         return;
     }
+    StopAllRoutines();
+    ++_drawSerial;
+    _layersDrawn = false;
+    // Not live: drawn when it is enabled (OnEnable).
+    StartRoutine(DrawLayers(*layers));
+}
+
+engine::Routine NFT_HipposImage::DrawLayers(std::array<int, kLayers> layers) {
     engine::Resources* resources = engine::Current<engine::Resources>();
+    struct Layer {
+        size_t index;
+        std::string path;
+        std::shared_ptr<engine::PictureLoad> load;
+    };
+    std::vector<Layer> pending;
     for (size_t i = 0; i < kLayers && i < Images.size() && static_cast<int32_t>(i) <= TestStep; ++i) {
-        engine::Image* image = Images[i].get();
+        std::string path = "HIPPO/" + std::to_string(i + 1) + "/" + std::to_string(layers[i]);
+        std::shared_ptr<engine::PictureLoad> load =
+            resources ? resources->LoadPictureLater(path) : engine::PictureLoad::Finished(nullptr);
+        pending.push_back(Layer{i, std::move(path), std::move(load)});
+    }
+    for (const Layer& layer : pending) {
+        if (!layer.load->IsDone()) co_await engine::WaitFor{layer.load};
+    }
+    for (const Layer& layer : pending) {
+        engine::Image* image = Images[layer.index].get();
         if (!image) continue;
-        const std::string path = "HIPPO/" + std::to_string(i + 1) + "/" + std::to_string((*layers)[i]);
-        engine::PictureRef picture = resources ? resources->LoadPicture(path) : nullptr;
+        engine::PictureRef picture = layer.load->picture();
+        if (!picture) engine::Log::Warning("NFT_HipposImage: no layer picture " + layer.path + " (layer hidden)");
         image->sprite = picture;
         // A layer without its picture would draw as a blank quad.
         image->gameObject().SetActive(picture != nullptr);
     }
+    _layersDrawn = true;
+}
+
+void NFT_HipposImage::OnEnable() {
+    if (drawing()) SetAvatar(_avatar);
 }
 
 void NFT_HipposImage::Update() {
@@ -74,6 +104,9 @@ void NFT_HipposImage::Update() {
 }
 
 void NFT_HipposImage::SetData(const NFTSData& data) {
+    StopAllRoutines();
+    const uint64_t serial = ++_drawSerial;
+    _layersDrawn = true;
     for (const engine::Handle<engine::Image>& image : Images) {
         if (image) image->gameObject().SetActive(false);
     }
@@ -83,19 +116,23 @@ void NFT_HipposImage::SetData(const NFTSData& data) {
         return;
     }
     NFT::API::Config::Instance().Config_SysResources(
-        [self = handleAs<NFT_HipposImage>(), name](std::optional<ConfigSysResourcesResult> reply) {
+        [self = handleAs<NFT_HipposImage>(), name, serial](std::optional<ConfigSysResourcesResult> reply) {
             if (!reply || !reply->success || !reply->data || !reply->data->images) return;
             HippoPictureBase* base = Base();
             if (!base) return;
             base->url = reply->data->images->hippo.value_or("");
-            if (NFT_HipposImage* widget = self.get()) widget->LoadServerPicture(base->url + "/" + name);
+            NFT_HipposImage* widget = self.get();
+            if (widget && widget->_drawSerial == serial) widget->LoadServerPicture(base->url + "/" + name);
         });
 }
 
 void NFT_HipposImage::LoadServerPicture(const std::string& address) {
-    StartRoutine(NFT::Utility::loadImage(address, [self = handleAs<NFT_HipposImage>()](engine::PictureRef picture) {
-        if (NFT_HipposImage* widget = self.get()) widget->ShowPicture(std::move(picture));
-    }));
+    const uint64_t serial = _drawSerial;
+    StartRoutine(
+        NFT::Utility::loadImage(address, [self = handleAs<NFT_HipposImage>(), serial](engine::PictureRef picture) {
+            NFT_HipposImage* widget = self.get();
+            if (widget && widget->_drawSerial == serial) widget->ShowPicture(std::move(picture));
+        }));
 }
 
 void NFT_HipposImage::ShowPicture(engine::PictureRef picture) {

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "ContentFixture.h"
+#include "engine/content/PictureLoad.h"
+
+namespace content_test {
+namespace {
+
+// Content pictures asked for without stalling: decoded in the resources' queue, one per frame.
+class PictureLaterTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        // Four more pictures, each 2 x 1 of its own grey.
+        for (int i = 0; i < 4; ++i) {
+            const uint8_t grey = static_cast<uint8_t>(40 * i);
+            const uint8_t pixels[8] = {grey, grey, grey, 255, grey, grey, grey, 255};
+            const std::string file = (root_ / ("Layers/" + std::to_string(i) + ".png")).string();
+            std::filesystem::create_directories(root_ / "Layers");
+            ASSERT_NE(stbi_write_png(file.c_str(), 2, 1, 4, pixels, 8), 0);
+        }
+    }
+    void Frame() { engine_.RunFrame(1.0 / 60.0); }
+    static size_t Done(const std::vector<std::shared_ptr<engine::PictureLoad>>& loads) {
+        size_t done = 0;
+        for (const auto& load : loads) done += load->IsDone();
+        return done;
+    }
+};
+
+TEST_F(PictureLaterTest, RequestsOfOneFrameDecodeOnePerFrameAndAreCached) {
+    std::vector<std::shared_ptr<engine::PictureLoad>> loads;
+    for (int i = 0; i < 4; ++i) loads.push_back(resources().LoadPictureLater("Layers/" + std::to_string(i)));
+    EXPECT_EQ(Done(loads), 0u) << "nothing decodes while asked";
+    for (size_t frame = 1; frame <= 4; ++frame) {
+        Frame();
+        EXPECT_EQ(Done(loads), frame) << "after frame " << frame;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const engine::PictureRef picture = loads[static_cast<size_t>(i)]->picture();
+        ASSERT_TRUE(picture) << i;
+        EXPECT_EQ(picture->path, "Layers/" + std::to_string(i));
+        EXPECT_EQ(picture->rgba[0], 40 * i) << "in the order asked";
+        EXPECT_EQ(resources().LoadPicture("Layers/" + std::to_string(i)), picture) << "kept in the cache";
+    }
+    const auto again = resources().LoadPictureLater("Layers/2");
+    EXPECT_TRUE(again->IsDone()) << "a cached picture is there at once";
+    EXPECT_EQ(again->picture(), loads[2]->picture());
+}
+
+TEST_F(PictureLaterTest, LoadsOfOnePathShareOneDecode) {
+    const auto first = resources().LoadPictureLater("Layers/0");
+    const auto second = resources().LoadPictureLater("Layers/0");
+    const auto other = resources().LoadPictureLater("Layers/1");
+    EXPECT_EQ(resources().pictureDecodes().Pending(), 2u);
+    Frame();
+    EXPECT_TRUE(first->IsDone() && second->IsDone());
+    EXPECT_EQ(first->picture(), second->picture());
+    EXPECT_FALSE(other->IsDone()) << "the second path waits for the next frame";
+}
+
+TEST_F(PictureLaterTest, APictureNobodyWaitsForAnyMoreIsSkippedWithoutTakingATurn) {
+    auto first = resources().LoadPictureLater("Layers/0");
+    auto dropped = resources().LoadPictureLater("Layers/1");
+    auto cancelled = resources().LoadPictureLater("Layers/2");
+    auto last = resources().LoadPictureLater("Layers/3");
+    dropped.reset();
+    cancelled->Cancel();
+    EXPECT_TRUE(cancelled->IsDone() && !cancelled->picture()) << "a cancelled load is over, with no picture";
+    Frame();
+    Frame();
+    EXPECT_TRUE(first->picture() && last->picture()) << "two frames for the two still wanted";
+    EXPECT_EQ(resources().pictureDecodes().Pending(), 0u);
+    EXPECT_FALSE(resources().LoadPictureLater("Layers/1")->IsDone()) << "never decoded, so not cached";
+}
+
+TEST_F(PictureLaterTest, MissingAndBrokenPicturesEndWithNoneAndBrokenOnesLogOnce) {
+    WriteFile(root_ / "Layers/broken.png", "\x89PNG\r\n\x1a\n not really");
+    const auto missing = resources().LoadPictureLater("Layers/none");
+    EXPECT_TRUE(missing->IsDone()) << "a missing file needs no turn";
+    EXPECT_EQ(missing->picture(), nullptr);
+    const auto broken = resources().LoadPictureLater("Layers/broken");
+    const auto refused = resources().LoadPictureLater("../outside");
+    EXPECT_TRUE(refused->IsDone() && !refused->picture());
+    Frame();
+    ASSERT_TRUE(broken->IsDone());
+    EXPECT_EQ(broken->picture(), nullptr);
+    EXPECT_FALSE(broken->error().empty());
+    size_t lines = 0;
+    for (const std::string& line : ErrorLines()) lines += line.find("Layers/broken") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(PictureLaterTest, ClearingTheCacheWhileDecodingStillAnswersTheWaiter) {
+    const auto load = resources().LoadPictureLater("Layers/0");
+    resources().ClearCache();
+    Frame();
+    ASSERT_TRUE(load->picture());
+    EXPECT_NE(resources().LoadPicture("Layers/0"), load->picture()) << "the old decode is not cached again";
+}
+
+}  // namespace
+}  // namespace content_test
