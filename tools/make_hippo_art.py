@@ -47,7 +47,7 @@ Asset coins (content/UI/Art/Assets/, 256 x 256): zep (violet, Z), usdc (blue, do
 
 devserver pictures (devserver/pictures/, 256 x 256, embedded in the devserver at build time):
 hippo_1..8 full hippos and avatar_1..8 profile pictures (head and shoulders, zoomed), composited
-from the layers above.
+from the layers above, and the two potions (the roster's potion pictures).
 
 Run from the repository root: python3 tools/make_hippo_art.py
 """
@@ -1161,7 +1161,7 @@ def devserver_picture(job):
     px = composite(DEVSERVER_HIPPOS[index - 1], drawn)
     if kind == "hippo":
         return kind, index, downscale(px, 0, 0, SIZE, 256)
-    return kind, index, downscale(px, 76, 20, 360, 256)
+    return kind, index, downscale(px, 66, 0, 380, 256)
 
 
 def main(argv):
@@ -1186,6 +1186,9 @@ def main(argv):
         write_file(os.path.join(CONTENT, folder, name + ".png"), png)
     for (kind, index, _), png in zip(server, server_pngs):
         write_file(os.path.join(DEVSERVER, "%s_%d.png" % (kind, index)), png)
+    for ((folder, name), _, _, _), png in zip(flats, flat_pngs):
+        if name.startswith("potion_"):
+            write_file(os.path.join(DEVSERVER, name + ".png"), png)
     return 0
 
 
