@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace {
@@ -20,10 +21,15 @@ void NFT_HipposCard::SetData(const NFTSData& data) {
     if (NFT_HipposImage* icon = Icon.get()) {
         icon->gameObject().SetActive(true);
         const std::string avatar = data.avatar.value_or("");
-        if (avatar.empty()) {
-            icon->SetData(data);
-        } else {
+        const bool readable = !avatar.empty() && NFT_HipposImage::CovertAvatar(avatar);
+        if (!avatar.empty() && !readable) {
+            engine::Log::Error("NFT_HipposCard: hippo " + data.IDName() + " has the avatar code \"" + avatar +
+                               "\", not 13 hexadecimal pairs; showing its server picture");
+        }
+        if (readable) {
             icon->SetAvatar(avatar);
+        } else {
+            icon->SetData(data);
         }
     }
     SetText(TokenText, data.IDName());

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "hub/NFT_HipposCard.h"
 #include "hub/NFT_HipposImage.h"
 
 namespace {
@@ -114,6 +115,43 @@ TEST_F(HipposImageTest, ANewAvatarReplacesOneStillOnItsWay) {
     Frames(14);
     EXPECT_EQ(Shown(*image)[0], "HIPPO/1/5");
     EXPECT_EQ(Shown(*image)[12], "HIPPO/13/5") << "the second code got every turn it needed";
+}
+
+TEST_F(HipposImageTest, ACardDrawsTheLayersOfAReadableCodeElseTheServerPicture) {
+    struct Case {
+        const char* avatar;
+        bool layered;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {"01020304050601020304050601", true, false},
+        {"0102030405060102030405", false, true},  // too short
+        {"0102030405zz0102030405060102", false, true},  // a pair that is not hexadecimal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.avatar);
+        engine::Log::ClearMemory();
+        NFT_HipposImage* icon = NewImage();
+        auto* card = engine.scene().CreateObject("Card")->AddComponent<NFT_HipposCard>();
+        card->Icon = icon->handleAs<NFT_HipposImage>();
+        NFTSData hippo;
+        hippo.id = 4711;
+        hippo.avatar = c.avatar;
+        hippo.image = "hippo_2.png";
+        card->SetData(hippo);
+        EXPECT_EQ(icon->drawing(), c.layered);
+        size_t lines = 0;
+        bool askedForTheServerPicture = false;
+        for (const auto& line : engine::Log::Lines()) {
+            lines += line.level == engine::LogLevel::Error && line.text.find("#4711") != std::string::npos &&
+                     line.text.find(c.avatar) != std::string::npos;
+            // No server here: the picture's address base is asked for and the request fails.
+            askedForTheServerPicture |= line.text.find("sys:resourcesUrls") != std::string::npos;
+        }
+        EXPECT_EQ(lines, c.logged ? 1u : 0u);
+        EXPECT_EQ(askedForTheServerPicture, !c.layered);
+    }
 }
 
 }  // namespace
