@@ -31,10 +31,10 @@ protected:
 TEST_F(PictureLaterTest, RequestsOfOneFrameDecodeOnePerFrameAndAreCached) {
     std::vector<std::shared_ptr<engine::PictureLoad>> loads;
     for (int i = 0; i < 4; ++i) loads.push_back(resources().LoadPictureLater("Layers/" + std::to_string(i)));
-    EXPECT_EQ(Done(loads), 0u) << "nothing decodes while asked";
-    for (size_t frame = 1; frame <= 4; ++frame) {
+    EXPECT_EQ(Done(loads), 1u) << "the first decodes at once, the others wait for their frames";
+    for (size_t frame = 1; frame <= 3; ++frame) {
         Frame();
-        EXPECT_EQ(Done(loads), frame) << "after frame " << frame;
+        EXPECT_EQ(Done(loads), frame + 1) << "after frame " << frame;
     }
     for (int i = 0; i < 4; ++i) {
         const engine::PictureRef picture = loads[static_cast<size_t>(i)]->picture();
@@ -49,6 +49,7 @@ TEST_F(PictureLaterTest, RequestsOfOneFrameDecodeOnePerFrameAndAreCached) {
 }
 
 TEST_F(PictureLaterTest, LoadsOfOnePathShareOneDecode) {
+    const auto busy = resources().LoadPictureLater("Layers/3");  // takes this frame's decode
     const auto first = resources().LoadPictureLater("Layers/0");
     const auto second = resources().LoadPictureLater("Layers/0");
     const auto other = resources().LoadPictureLater("Layers/1");
@@ -68,8 +69,7 @@ TEST_F(PictureLaterTest, APictureNobodyWaitsForAnyMoreIsSkippedWithoutTakingATur
     cancelled->Cancel();
     EXPECT_TRUE(cancelled->IsDone() && !cancelled->picture()) << "a cancelled load is over, with no picture";
     Frame();
-    Frame();
-    EXPECT_TRUE(first->picture() && last->picture()) << "two frames for the two still wanted";
+    EXPECT_TRUE(first->picture() && last->picture()) << "one frame for the one still waiting";
     EXPECT_EQ(resources().pictureDecodes().Pending(), 0u);
     EXPECT_FALSE(resources().LoadPictureLater("Layers/1")->IsDone()) << "never decoded, so not cached";
 }
@@ -92,7 +92,9 @@ TEST_F(PictureLaterTest, MissingAndBrokenPicturesEndWithNoneAndBrokenOnesLogOnce
 }
 
 TEST_F(PictureLaterTest, ClearingTheCacheWhileDecodingStillAnswersTheWaiter) {
+    const auto busy = resources().LoadPictureLater("Layers/3");
     const auto load = resources().LoadPictureLater("Layers/0");
+    ASSERT_FALSE(load->IsDone());
     resources().ClearCache();
     Frame();
     ASSERT_TRUE(load->picture());

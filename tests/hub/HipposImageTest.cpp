@@ -67,9 +67,10 @@ TEST_F(HipposImageTest, LayersDecodeOnePerFrameAndShowTogetherAMissingOneStaysHi
     NFT_HipposImage* image = NewImage();
     image->SetAvatar("0102030405060102030405060a");  // no picture has value 10
     EXPECT_TRUE(image->drawing());
-    for (size_t frame = 1; frame <= 12; ++frame) {
+    EXPECT_EQ(resources->pictureDecodes().Pending(), 11u) << "the first at once";
+    for (size_t frame = 1; frame <= 11; ++frame) {
         Frames(1);
-        EXPECT_EQ(resources->pictureDecodes().Pending(), 12 - frame) << "one decode in frame " << frame;
+        EXPECT_EQ(resources->pictureDecodes().Pending(), 11 - frame) << "one decode in frame " << frame;
         EXPECT_EQ(Shown(*image), std::vector<std::string>(13, "-")) << "nothing before all are in";
     }
     Frames(1);

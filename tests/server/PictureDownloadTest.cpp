@@ -107,12 +107,13 @@ TEST_F(PictureDownloadTest, PicturesArrivingTogetherDecodeOnePerFrameAndADestroy
     server_.Release();
     ASSERT_TRUE(client_.http().WaitAll(std::chrono::seconds(10)));
     client_.Frame();
-    EXPECT_EQ(Pending(), kCount - 1) << "one decoded in the frame the pictures came in";
+    EXPECT_TRUE(slots[0] && *slots[0]) << "the first decoded at once, in the frame the pictures came in";
+    EXPECT_EQ(Pending(), kCount - 1) << "the others wait for frames of their own";
 
     client_.engine().scene().DestroyImmediate(&owners[2]->gameObject());
     std::vector<size_t> arrivedPerFrame;
-    size_t arrived = 0;
-    for (int frame = 0; frame < 8; ++frame) {
+    size_t arrived = 1;
+    for (int frame = 0; frame < 6; ++frame) {
         client_.Frame();
         size_t now = 0;
         for (const auto& slot : slots) now += slot.has_value();
@@ -120,10 +121,10 @@ TEST_F(PictureDownloadTest, PicturesArrivingTogetherDecodeOnePerFrameAndADestroy
         arrived = now;
     }
     EXPECT_EQ(arrived, kCount - 1) << "all but the destroyed widget's picture";
-    for (size_t n : arrivedPerFrame) EXPECT_LE(n, 1u);
     EXPECT_FALSE(slots[2].has_value()) << "a destroyed widget hears nothing";
-    EXPECT_EQ(arrivedPerFrame, (std::vector<size_t>{1, 1, 1, 1, 0, 0, 0, 0}))
-        << "the skipped picture takes no frame of its own";
+    // Each decodes late in a frame and reaches its widget early in the next; the skipped picture
+    // takes no frame of its own.
+    EXPECT_EQ(arrivedPerFrame, (std::vector<size_t>{0, 1, 1, 1, 0, 0}));
     for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_TRUE(slots[i] && *slots[i]) << i;
 }
 

@@ -11,20 +11,35 @@ std::shared_ptr<PictureDecodeJob> PictureDecodeQueue::Add(std::string name, std:
     job->name = std::move(name);
     job->bytes = std::move(bytes);
     job->resource = resource;
-    jobs_.push_back(job);
+    DropFront();
+    if (used_ < perFrame_ && jobs_.empty()) {
+        Decode(*job);
+        ++used_;
+    } else {
+        jobs_.push_back(job);
+    }
     return job;
 }
 
-std::vector<std::shared_ptr<PictureDecodeJob>> PictureDecodeQueue::Drain(size_t budget) {
+std::vector<std::shared_ptr<PictureDecodeJob>> PictureDecodeQueue::Drain() {
     std::vector<std::shared_ptr<PictureDecodeJob>> decoded;
-    while (decoded.size() < budget && !jobs_.empty()) {
+    while (used_ < perFrame_ && !jobs_.empty()) {
         std::shared_ptr<PictureDecodeJob> job = jobs_.front().lock();
         jobs_.pop_front();
         if (!job || job->done) continue;
         Decode(*job);
+        ++used_;
         decoded.push_back(std::move(job));
     }
     return decoded;
+}
+
+void PictureDecodeQueue::DropFront() {
+    while (!jobs_.empty()) {
+        const std::shared_ptr<PictureDecodeJob> job = jobs_.front().lock();
+        if (job && !job->done) return;
+        jobs_.pop_front();
+    }
 }
 
 size_t PictureDecodeQueue::Pending() const {

@@ -22,14 +22,20 @@ struct PictureDecodeJob {
 };
 
 // Pictures decode one after another, a few per frame, so a screen that asks for fifty pictures at
-// once never stalls a frame: the owner of the queue drains it once a frame.
+// once never stalls a frame. A picture added while the frame's budget has room and nothing waits
+// before it decodes at once; the rest wait for the owner's Drain, once a frame.
 class PictureDecodeQueue {
 public:
+    explicit PictureDecodeQueue(size_t perFrame) : perFrame_(perFrame) {}
+
+    // The job, done already when it was decoded at once.
     std::shared_ptr<PictureDecodeJob> Add(std::string name, std::string bytes, bool resource = false);
 
-    // Decodes the oldest jobs somebody still holds, at most `budget` of them; jobs nobody holds are
-    // dropped on the way without counting. Returns the jobs it decoded, in order.
-    std::vector<std::shared_ptr<PictureDecodeJob>> Drain(size_t budget);
+    // A new frame's budget.
+    void NewFrame() { used_ = 0; }
+    // Decodes the oldest jobs somebody still holds while the frame's budget lasts; jobs nobody holds
+    // are dropped on the way without counting. Returns the jobs it decoded, in order.
+    std::vector<std::shared_ptr<PictureDecodeJob>> Drain();
 
     // Jobs still held and not decoded.
     [[nodiscard]] size_t Pending() const;
@@ -38,6 +44,11 @@ public:
     static void Decode(PictureDecodeJob& job);
 
 private:
+    // Forgets the jobs at the front that nobody holds or that are done.
+    void DropFront();
+
+    size_t perFrame_;
+    size_t used_ = 0;
     std::deque<std::weak_ptr<PictureDecodeJob>> jobs_;
 };
 

@@ -189,11 +189,14 @@ std::shared_ptr<PictureLoad> Resources::LoadPictureLater(std::string_view path) 
     }
     std::shared_ptr<PictureDecodeJob> job = decodes_.Add(std::string(path), std::move(file->second), true);
     decoding_[std::string(path)] = job;
+    if (job->done) KeepDecoded(*job);
     return std::make_shared<PictureLoad>(std::move(job));
 }
 
+void Resources::OnInput(Engine&) { decodes_.NewFrame(); }
+
 void Resources::OnLateUpdate(Engine&) {
-    for (const std::shared_ptr<PictureDecodeJob>& job : decodes_.Drain(kDecodesPerFrame)) {
+    for (const std::shared_ptr<PictureDecodeJob>& job : decodes_.Drain()) {
         if (job->resource) KeepDecoded(*job);
     }
 }

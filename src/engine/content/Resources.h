@@ -40,9 +40,9 @@ public:
     PrefabRef LoadSceneTree(std::string_view path);  // PATH.scene
     [[nodiscard]] std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
     PictureRef LoadPicture(std::string_view path);  // PATH.png, then PATH.jpg
-    // The same picture without stalling the frame: done at once when it is cached or missing,
-    // otherwise its file is read now and decoded in a later turn of the decode queue (then cached).
-    // Loads of one path share one decode.
+    // The same picture without stalling the frame: done at once when it is cached, missing, or the
+    // first decode of this frame; otherwise its file is read now and decoded in a later frame's turn
+    // of the decode queue (then cached). Loads of one path share one decode.
     std::shared_ptr<PictureLoad> LoadPictureLater(std::string_view path);
     // Pictures from elsewhere (downloads) take their turn in the same queue.
     PictureDecodeQueue& pictureDecodes() { return decodes_; }
@@ -65,7 +65,8 @@ public:
     Object* Instantiate(const TreeTemplate& prefab, Object* parent = nullptr);
     Object* Instantiate(const Object& original, Object* parent = nullptr);
 
-    // Decodes the next pictures of the queue.
+    // A new frame's decode budget; the next pictures of the queue.
+    void OnInput(Engine& engine) override;
     void OnLateUpdate(Engine& engine) override;
 
     // SceneSource
@@ -93,7 +94,7 @@ private:
     std::map<std::string, PrefabRef, std::less<>> prefabs_;
     std::map<std::string, PrefabRef, std::less<>> scenes_;
     std::map<std::string, PictureRef, std::less<>> pictures_;
-    PictureDecodeQueue decodes_;
+    PictureDecodeQueue decodes_{kDecodesPerFrame};
     std::map<std::string, std::weak_ptr<PictureDecodeJob>, std::less<>> decoding_;  // by resource path
     std::map<std::string, SoundRef, std::less<>> sounds_;
     std::map<std::string, FontRef, std::less<>> fonts_;
