@@ -226,22 +226,24 @@ def back_bat(c):
 
 
 def back_jetpack(c):
-    for x in (150, 362):
-        tank = rect(x - 34, 250, x + 34, 420, 30)
-        outlined(c, tank, vertical(250, (0.85, 0.88, 0.92), 420, (0.55, 0.6, 0.68)), line_colour=(0.2, 0.22, 0.3))
-        c.fill(rect(x - 34, 300, x + 34, 316, 0), RED)
-        flame = union(ellipse(x, 440, 22, 34), polygon([(x - 20, 440), (x + 20, 440), (x, 500)]))
+    for x, side in ((80, -1), (432, 1)):
+        tank = rotate(rect(x - 34, 200, x + 34, 372, 30), side * 8, x, 286)
+        outlined(c, tank, vertical(200, (0.85, 0.88, 0.92), 372, (0.55, 0.6, 0.68)), line_colour=(0.2, 0.22, 0.3))
+        c.fill(rotate(rect(x - 34, 250, x + 34, 266, 0), side * 8, x, 286), RED)
+        fx = x - side * 12
+        flame = union(ellipse(fx, 392, 24, 34), polygon([(fx - 22, 392), (fx + 22, 392), (fx + side * 6, 456)]))
         c.fill(flame, (1.0, 0.55, 0.15))
-        c.fill(ellipse(x, 444, 11, 22), (1.0, 0.92, 0.4))
-        gloss(c, x - 4, 300, 26, 200, 250, 8)
+        c.fill(ellipse(fx, 396, 12, 22), (1.0, 0.92, 0.4))
+        gloss(c, x - 4, 250, 26, 200, 250, 8)
 
 
 def back_cape(c):
-    cape = polygon([(150, 300), (362, 300), (470, 500), (42, 500)])
+    cape = polygon([(120, 280), (392, 280), (500, 508), (12, 508)])
     c.fill(grow(cape, LINE), (0.4, 0.05, 0.1))
     c.fill(cape, vertical(300, (0.95, 0.25, 0.3), 500, (0.7, 0.1, 0.18)))
-    for x in (120, 392):
-        c.fill(capsule(256 + (x - 256) * 0.2, 320, x, 490, 4), (0.55, 0.06, 0.14), 0.6)
+    for x in (60, 452):
+        c.fill(capsule(256 + (x - 256) * 0.5, 300, x, 496, 4), (0.55, 0.06, 0.14), 0.6)
+    c.fill(union(circle(150, 300, 14), circle(362, 300, 14)), GOLD)
 
 
 def back_butterfly(c):
@@ -324,7 +326,7 @@ SPOTS = ((146, 206, 14), (368, 200, 11), (350, 226, 7), (90, 430, 13), (118, 448
 
 def pattern_dark_spots(c):
     belly(c)
-    spots(c, BLACK, 0.24, SPOTS)
+    spots(c, BLACK, 0.3, SPOTS)
 
 
 def pattern_stripes(c):
@@ -333,10 +335,10 @@ def pattern_stripes(c):
         for k in range(3):
             y = 168 + k * 20
             x = 256 + side * 128
-            c.fill(intersect(capsule(x, y, x - side * 26, y + 6, 5), subtract(HEAD, grow(MUZZLE, 2))), BLACK, 0.26)
+            c.fill(intersect(capsule(x, y, x - side * 26, y + 6, 5), subtract(HEAD, grow(MUZZLE, 2))), BLACK, 0.32)
         for k in range(3):
             x = 256 + side * (138 + k * 8)
-            c.fill(intersect(capsule(x - 30, 420 + k * 18, x + 30, 420 + k * 18, 5), union(*ARMS)), BLACK, 0.24)
+            c.fill(intersect(capsule(x - 30, 420 + k * 18, x + 30, 420 + k * 18, 5), union(*ARMS)), BLACK, 0.3)
 
 
 def pattern_heart(c):
@@ -349,7 +351,7 @@ def pattern_heart(c):
 
 def pattern_light_spots(c):
     belly(c)
-    spots(c, WHITE, 0.5, SPOTS)
+    spots(c, WHITE, 0.6, SPOTS)
 
 
 def pattern_freckles(c):
