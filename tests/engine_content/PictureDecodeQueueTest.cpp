@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
+#include "engine/content/PictureDecoder.h"
 #include "engine/content/PictureLoad.h"
 
 namespace content_test {
@@ -99,6 +100,23 @@ TEST_F(PictureLaterTest, ClearingTheCacheWhileDecodingStillAnswersTheWaiter) {
     Frame();
     ASSERT_TRUE(load->picture());
     EXPECT_NE(resources().LoadPicture("Layers/0"), load->picture()) << "the old decode is not cached again";
+}
+
+TEST(PictureDecoderTest, APictureDeclaringAHugeSizeIsRefusedBeforeDecoding) {
+    const uint8_t pixel[4] = {1, 2, 3, 255};
+    std::string bytes;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    ASSERT_NE(stbi_write_png_to_func(append, &bytes, 1, 1, 4, pixel, 4), 0);
+    // The header's width and height (big-endian, after the signature and the chunk's length and name).
+    // 10000 x 10000: small enough for stb to try (400 MB of pixels), too large for a hippo picture.
+    const std::string huge = std::string("\x00\x00\x27\x10", 4) + std::string("\x00\x00\x27\x10", 4);
+    bytes.replace(16, 8, huge);
+    std::string why;
+    const std::span view(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_FALSE(engine::PictureDecoder::Decode(view, "huge", &why));
+    EXPECT_EQ(why, "picture too large (10000 x 10000)");
 }
 
 }  // namespace
