@@ -6,6 +6,7 @@
 #include "DemoTypingPanel.h"
 #include "Gallery.h"
 #include "GalleryModal.h"
+#include "HippoGallery.h"
 #include "ads/AdMediation.h"
 #include "ads/RegisterAdComponents.h"
 #include "analytics/AttributionAnalytics.h"
@@ -60,6 +61,7 @@ void RegisterGameComponents() {
     registry.Register<engine::DemoList>();
     registry.Register<engine::Gallery>();
     registry.Register<engine::GalleryModal>();
+    registry.Register<HippoGallery>();
     RegisterFrameComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterHubComponents(registry);

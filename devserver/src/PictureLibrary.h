@@ -1,5 +1,5 @@
 #pragma once
-// The hippo, avatar and potion pictures, drawn once at start and served as PNG files.
+// The hippo, avatar and potion pictures served as PNG files (built in from devserver/pictures).
 #include <map>
 #include <string>
 #include <vector>

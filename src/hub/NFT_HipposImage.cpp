@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/content/PictureLoad.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineCache.h"
@@ -54,23 +55,46 @@ std::optional<std::array<int, NFT_HipposImage::kLayers>> NFT_HipposImage::Covert
 
 void NFT_HipposImage::SetAvatar(const std::string& avatar) {
     _avatar = avatar;
-    ++_pictureRequest;
     const auto layers = CovertAvatar(avatar);
     if (!layers) {
         engine::Log::Error("NFT_HipposImage: avatar code \"" + avatar + "\" is not 13 hexadecimal pairs");
+        _layersDrawn = true;
         return;
     }
+    StopAllRoutines();
+    ++_drawSerial;
+    _layersDrawn = false;
+    // Not live: drawn when it is enabled (OnEnable).
+    StartRoutine(DrawLayers(*layers));
+}
+
+engine::Routine NFT_HipposImage::DrawLayers(std::array<int, kLayers> layers) {
     engine::Resources* resources = engine::Current<engine::Resources>();
+    struct Layer {
+        size_t index;
+        std::string path;
+        std::shared_ptr<engine::PictureLoad> load;
+    };
+    std::vector<Layer> pending;
     for (size_t i = 0; i < kLayers && i < Images.size() && static_cast<int32_t>(i) <= TestStep; ++i) {
-        engine::Image* image = Images[i].get();
+        std::string path = "HIPPO/" + std::to_string(i + 1) + "/" + std::to_string(layers[i]);
+        std::shared_ptr<engine::PictureLoad> load =
+            resources ? resources->LoadPictureLater(path) : engine::PictureLoad::Finished(nullptr);
+        pending.push_back(Layer{i, std::move(path), std::move(load)});
+    }
+    for (const Layer& layer : pending) {
+        if (!layer.load->IsDone()) co_await engine::WaitFor{layer.load};
+    }
+    for (const Layer& layer : pending) {
+        engine::Image* image = Images[layer.index].get();
         if (!image) continue;
-        const std::string path = "HIPPO/" + std::to_string(i + 1) + "/" + std::to_string((*layers)[i]);
-        engine::PictureRef picture = resources ? resources->LoadPicture(path) : nullptr;
-        // A layer without its picture would draw as a blank quad.
-        if (!picture) engine::Log::Warning("NFT_HipposImage: no layer picture " + path + "; the layer stays hidden");
+        engine::PictureRef picture = layer.load->picture();
+        if (!picture) engine::Log::Warning("NFT_HipposImage: no layer picture " + layer.path + " (layer hidden)");
         image->sprite = picture;
+        // A layer without its picture would draw as a blank quad.
         image->gameObject().SetActive(picture != nullptr);
     }
+    _layersDrawn = true;
 }
 
 void NFT_HipposImage::Draw(const NFTSData& data) {
@@ -80,10 +104,14 @@ void NFT_HipposImage::Draw(const NFTSData& data) {
         return;
     }
     if (!avatar.empty()) {
-        engine::Log::Warning("NFT_HipposImage: hippo " + data.IDName() + " has the avatar code \"" + avatar +
-                             "\", not 13 hexadecimal pairs; showing its server picture");
+        engine::Log::Error("NFT_HipposImage: hippo " + data.IDName() + " has the avatar code \"" + avatar +
+                           "\", not 13 hexadecimal pairs; showing its server picture");
     }
     SetData(data);
+}
+
+void NFT_HipposImage::OnEnable() {
+    if (drawing()) SetAvatar(_avatar);
 }
 
 void NFT_HipposImage::Update() {
@@ -93,33 +121,36 @@ void NFT_HipposImage::Update() {
 }
 
 void NFT_HipposImage::SetData(const NFTSData& data) {
+    StopAllRoutines();
+    const uint64_t serial = ++_drawSerial;
+    _layersDrawn = true;
     for (const engine::Handle<engine::Image>& image : Images) {
         if (image) image->gameObject().SetActive(false);
     }
     // The server picture replaces the layers: a later TestStep change must not draw them again.
     _avatar.clear();
-    const uint64_t request = ++_pictureRequest;
     const std::string name = PictureName(data);
     if (!SysResUrl().empty()) {
-        LoadServerPicture(SysResUrl() + "/" + name, request);
+        LoadServerPicture(SysResUrl() + "/" + name);
         return;
     }
     NFT::API::Config::Instance().Config_SysResources(
-        [self = handleAs<NFT_HipposImage>(), name, request](std::optional<ConfigSysResourcesResult> reply) {
+        [self = handleAs<NFT_HipposImage>(), name, serial](std::optional<ConfigSysResourcesResult> reply) {
             if (!reply || !reply->success || !reply->data || !reply->data->images) return;
             HippoPictureBase* base = Base();
             if (!base) return;
             base->url = reply->data->images->hippo.value_or("");
-            if (NFT_HipposImage* widget = self.get()) widget->LoadServerPicture(base->url + "/" + name, request);
+            NFT_HipposImage* widget = self.get();
+            if (widget && widget->_drawSerial == serial) widget->LoadServerPicture(base->url + "/" + name);
         });
 }
 
-void NFT_HipposImage::LoadServerPicture(const std::string& address, uint64_t request) {
-    if (request != _pictureRequest) return;
+void NFT_HipposImage::LoadServerPicture(const std::string& address) {
+    const uint64_t serial = _drawSerial;
     StartRoutine(
-        NFT::Utility::loadImage(address, [self = handleAs<NFT_HipposImage>(), request](engine::PictureRef picture) {
+        NFT::Utility::loadImage(address, [self = handleAs<NFT_HipposImage>(), serial](engine::PictureRef picture) {
             NFT_HipposImage* widget = self.get();
-            if (widget && request == widget->_pictureRequest) widget->ShowPicture(std::move(picture));
+            if (widget && widget->_drawSerial == serial) widget->ShowPicture(std::move(picture));
         }));
 }
 

@@ -31,8 +31,8 @@ public:
     // not 26 characters long or holds a pair that is not hexadecimal.
     static std::optional<std::array<int, kLayers>> CovertAvatar(const std::string& avatar);
 
-    // Draws the layered avatar of this code, layers 0 to TestStep; a layer whose picture is missing
-    // stays hidden.
+    // Draws the layered avatar of this code, layers 0 to TestStep. Layer pictures not decoded yet
+    // take their turns in the decode queue; the layers then show together.
     void SetAvatar(const std::string& avatar);
     // Draws the server's picture of the hippo (its personalised picture when it has one).
     void SetData(const NFTSData& data);
@@ -43,15 +43,21 @@ public:
     // The picture base of hippos ("sys:resourcesUrls"), shared by every picture of this run.
     static const std::string& SysResUrl();
 
+    // True while layer pictures of the last avatar are still on their way.
+    [[nodiscard]] bool drawing() const { return !_avatar.empty() && !_layersDrawn; }
+
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:
-    void LoadServerPicture(const std::string& address, uint64_t request);
+    engine::Routine DrawLayers(std::array<int, kLayers> layers);
+    void LoadServerPicture(const std::string& address);
     void ShowPicture(engine::PictureRef picture);
 
     int32_t _lastTestStep = 12;
     std::string _avatar;
-    // Counts pictures asked for: a download that arrives after a newer request is dropped.
-    uint64_t _pictureRequest = 0;
+    bool _layersDrawn = true;
+    // Counts the pictures asked for, so an answer for an earlier one is dropped.
+    uint64_t _drawSerial = 0;
 };

@@ -2,11 +2,10 @@
 
 #include <chrono>
 #include <memory>
-#include <span>
 
 #include "engine/app/HttpSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/content/PictureDecoder.h"
+#include "engine/content/PictureLoad.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/services/Locale.h"
@@ -14,6 +13,17 @@
 
 namespace NFT {
 namespace {
+
+// Downloads decode in the resources' queue, one picture per frame, so a screen of fifty hippos never
+// stalls a frame; with no resources (a bare engine) at once.
+std::shared_ptr<engine::PictureLoad> DecodeInTurn(const std::string& url, const std::string& body) {
+    if (engine::Resources* resources = engine::Current<engine::Resources>()) {
+        return std::make_shared<engine::PictureLoad>(resources->pictureDecodes().Add(url, body));
+    }
+    engine::PictureDecodeJob job{.name = url, .bytes = body};
+    engine::PictureDecodeQueue::Decode(job);
+    return engine::PictureLoad::Finished(std::move(job.picture), std::move(job.error));
+}
 
 engine::Routine Download(std::string url, std::function<void(engine::PictureRef)> deliver) {
     engine::HttpSystem* http = engine::Current<engine::HttpSystem>();
@@ -33,11 +43,12 @@ engine::Routine Download(std::string url, std::function<void(engine::PictureRef)
         deliver(nullptr);
         co_return;
     }
-    const std::string& body = request->Body();
-    std::optional<engine::Picture> picture =
-        engine::PictureDecoder::Decode(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()), url);
+    std::shared_ptr<engine::PictureLoad> load = DecodeInTurn(url, request->Body());
     request.reset();
-    deliver(picture ? std::make_shared<const engine::Picture>(std::move(*picture)) : nullptr);
+    if (!load->IsDone()) co_await engine::WaitFor{load};
+    engine::PictureRef picture = load->picture();
+    if (!picture) engine::Log::Error(url + "\n" + load->error());
+    deliver(std::move(picture));
 }
 
 engine::PictureRef DefaultAvatar() {

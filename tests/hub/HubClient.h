@@ -63,7 +63,7 @@ public:
     bool Settle() {
         int quiet = 0;
         return client_.RunUntil([&] {
-            quiet = client_.http().InFlight() == 0 ? quiet + 1 : 0;
+            quiet = client_.Busy() ? 0 : quiet + 1;
             return quiet >= 3;
         });
     }

@@ -271,17 +271,18 @@ TEST_F(RosterTest, ALayeredAvatarDrawsLayersUpToTestStepFromTheirPaths) {
     hippo.avatar = "0a0b0c0d0e0f10111213141516";
     engine::Log::ClearMemory();
     card.SetData(hippo);
+    client_->Frames(2);  // the layers are looked up through the decode queue
     // Values 10 and up have no pictures, so each layer drawn says which path it looked for.
     for (int layer = 1; layer <= 6; ++layer) {
-        EXPECT_TRUE(engine::Log::Contains(fmt::format("HIPPO/{}/{};", layer, layer + 9))) << layer;
+        EXPECT_TRUE(engine::Log::Contains(fmt::format("HIPPO/{}/{} ", layer, layer + 9))) << layer;
     }
     EXPECT_FALSE(engine::Log::Contains("HIPPO/7/16"));
     EXPECT_EQ(client_->Requests("sys:resourcesUrls"), 0u) << "no server picture for a layered hippo";
 
     client_->Frames(1);
     card.Icon->TestStep = 12;
-    client_->Frames(1);
-    EXPECT_TRUE(engine::Log::Contains("HIPPO/13/22;")) << "a new TestStep draws again";
+    client_->Frames(3);
+    EXPECT_TRUE(engine::Log::Contains("HIPPO/13/22 ")) << "a new TestStep draws again";
 }
 
 TEST_F(RosterTest, EveryPanelLoadsWithItsWidgetsBound) {

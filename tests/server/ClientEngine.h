@@ -41,6 +41,11 @@ public:
     engine::KeyValueStore& store() { return engine_.GetSystem<engine::Storage>()->store(); }
 
     void Frame() { engine_.RunFrame(1.0 / 60.0); }
+    // Requests in flight or downloaded pictures still waiting for their decode.
+    [[nodiscard]] bool Busy() {
+        const engine::Resources* resources = engine_.GetSystem<engine::Resources>();
+        return http().InFlight() > 0 || (resources && resources->pictureDecodes().Pending() > 0);
+    }
 
     // Frames (waiting on the sockets in between) until `done` holds; false after `seconds` of real time.
     bool RunUntil(const std::function<bool()>& done, double seconds = 10.0) {

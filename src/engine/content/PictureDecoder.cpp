@@ -1,6 +1,8 @@
 #include "engine/content/PictureDecoder.h"
 
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include <stb_image.h>
 
@@ -12,6 +14,12 @@ std::optional<Picture> PictureDecoder::Decode(std::span<const uint8_t> bytes, st
         return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
+    // A picture from the network may declare any size: refuse a huge one before its pixels exist.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) &&
+        static_cast<int64_t>(width) * height > kMaxPixels) {
+        if (error) *error = "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+        return std::nullopt;
+    }
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {

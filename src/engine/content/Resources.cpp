@@ -44,6 +44,7 @@ void Resources::ClearCache() {
     prefabs_.clear();
     scenes_.clear();
     pictures_.clear();
+    decoding_.clear();
     sounds_.clear();
     fonts_.clear();
     palette_.reset();
@@ -146,25 +147,70 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<std::pair<std::string, std::string>> Resources::ReadPictureFile(std::string_view path) const {
+    for (std::string_view extension : {".png", ".jpg"}) {
+        std::string file = FileName(path, extension);
+        if (std::optional<std::string> data = ReadFileText(file)) return std::pair(std::move(file), std::move(*data));
+    }
+    return std::nullopt;
+}
+
 PictureRef Resources::LoadPicture(std::string_view path) {
     if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
     if (!CheckPath(path, "picture")) return nullptr;
-    for (std::string_view extension : {".png", ".jpg"}) {
-        const std::string file = FileName(path, extension);
-        std::optional<std::string> data = ReadFileText(file);
-        if (!data) continue;
-        std::string why;
-        std::optional<Picture> picture = PictureDecoder::Decode(Bytes(*data), std::string(path), &why);
-        if (!picture) {
-            Log::Error(file + ": " + why);
-            return nullptr;
-        }
-        auto ref = std::make_shared<const Picture>(std::move(*picture));
-        pictures_.emplace(std::string(path), ref);
-        return ref;
+    std::optional<std::pair<std::string, std::string>> file = ReadPictureFile(path);
+    if (!file) {
+        Log::Debug("Resources: no picture " + std::string(path));
+        return nullptr;
     }
-    Log::Debug("Resources: no picture " + std::string(path));
-    return nullptr;
+    std::string why;
+    std::optional<Picture> picture = PictureDecoder::Decode(Bytes(file->second), std::string(path), &why);
+    if (!picture) {
+        Log::Error(file->first + ": " + why);
+        return nullptr;
+    }
+    auto ref = std::make_shared<const Picture>(std::move(*picture));
+    pictures_.emplace(std::string(path), ref);
+    return ref;
+}
+
+std::shared_ptr<PictureLoad> Resources::LoadPictureLater(std::string_view path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) return PictureLoad::Finished(it->second);
+    if (auto it = decoding_.find(path); it != decoding_.end()) {
+        if (std::shared_ptr<PictureDecodeJob> job = it->second.lock(); job && !job->done) {
+            return std::make_shared<PictureLoad>(std::move(job));
+        }
+    }
+    if (!CheckPath(path, "picture")) return PictureLoad::Finished(nullptr, "refused path");
+    std::optional<std::pair<std::string, std::string>> file = ReadPictureFile(path);
+    if (!file) {
+        Log::Debug("Resources: no picture " + std::string(path));
+        return PictureLoad::Finished(nullptr, "no picture " + std::string(path));
+    }
+    std::shared_ptr<PictureDecodeJob> job = decodes_.Add(std::string(path), std::move(file->second), true);
+    decoding_[std::string(path)] = job;
+    if (job->done) KeepDecoded(*job);
+    return std::make_shared<PictureLoad>(std::move(job));
+}
+
+void Resources::OnInput(Engine&) { decodes_.NewFrame(); }
+
+void Resources::OnLateUpdate(Engine&) {
+    for (const std::shared_ptr<PictureDecodeJob>& job : decodes_.Drain()) {
+        if (job->resource) KeepDecoded(*job);
+    }
+}
+
+void Resources::KeepDecoded(const PictureDecodeJob& job) {
+    const auto it = decoding_.find(job.name);
+    // A job from before the cache was cleared keeps its picture to itself.
+    if (it == decoding_.end() || it->second.lock().get() != &job) return;
+    decoding_.erase(it);
+    if (!job.picture) {
+        Log::Error("Resources: picture " + job.name + ": " + job.error);
+        return;
+    }
+    pictures_.emplace(job.name, job.picture);
 }
 
 SoundRef Resources::LoadSound(std::string_view path) {

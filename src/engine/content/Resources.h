@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/content/ObjectTemplate.h"
+#include "engine/content/PictureDecodeQueue.h"
+#include "engine/content/PictureLoad.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Picture.h"
 #include "engine/core/Scene.h"
@@ -38,6 +40,15 @@ public:
     PrefabRef LoadSceneTree(std::string_view path);  // PATH.scene
     [[nodiscard]] std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
     PictureRef LoadPicture(std::string_view path);  // PATH.png, then PATH.jpg
+    // The same picture without stalling the frame: done at once when it is cached, missing, or the
+    // first decode of this frame; otherwise its file is read now and decoded in a later frame's turn
+    // of the decode queue (then cached). Loads of one path share one decode.
+    std::shared_ptr<PictureLoad> LoadPictureLater(std::string_view path);
+    // Pictures from elsewhere (downloads) take their turn in the same queue.
+    PictureDecodeQueue& pictureDecodes() { return decodes_; }
+    const PictureDecodeQueue& pictureDecodes() const { return decodes_; }
+    // Decodes per frame: each costs a few milliseconds for a 512 px picture.
+    static constexpr size_t kDecodesPerFrame = 1;
     SoundRef LoadSound(std::string_view path);  // PATH.wav
     // PATH.ttf; a missing or broken font logs one error and stays none until the cache is cleared.
     FontRef LoadFont(std::string_view path);
@@ -53,6 +64,10 @@ public:
     Object* Instantiate(std::string_view prefabPath, Object* parent = nullptr);
     Object* Instantiate(const TreeTemplate& prefab, Object* parent = nullptr);
     Object* Instantiate(const Object& original, Object* parent = nullptr);
+
+    // A new frame's decode budget; the next pictures of the queue.
+    void OnInput(Engine& engine) override;
+    void OnLateUpdate(Engine& engine) override;
 
     // SceneSource
     [[nodiscard]] bool HasScene(std::string_view name) const override;
@@ -71,12 +86,16 @@ private:
     static Object* Guarded(Scene& scene, Object* parent, const std::string& what,
                            const std::function<Object*()>& build);
     [[nodiscard]] bool CheckPath(std::string_view path, std::string_view kind) const;
+    [[nodiscard]] std::optional<std::pair<std::string, std::string>> ReadPictureFile(std::string_view path) const;
+    void KeepDecoded(const PictureDecodeJob& job);
 
     Scene& scene_;
     std::filesystem::path root_;
     std::map<std::string, PrefabRef, std::less<>> prefabs_;
     std::map<std::string, PrefabRef, std::less<>> scenes_;
     std::map<std::string, PictureRef, std::less<>> pictures_;
+    PictureDecodeQueue decodes_{kDecodesPerFrame};
+    std::map<std::string, std::weak_ptr<PictureDecodeJob>, std::less<>> decoding_;  // by resource path
     std::map<std::string, SoundRef, std::less<>> sounds_;
     std::map<std::string, FontRef, std::less<>> fonts_;
     std::optional<nlohmann::json>
