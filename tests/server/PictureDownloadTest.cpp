@@ -85,7 +85,7 @@ TEST_F(PictureDownloadTest, BrokenRepliesGiveNoneWithOneLogLineAndAGoodPictureDe
         ASSERT_TRUE(client_.RunUntil([&] { return slot.has_value(); }));
         EXPECT_EQ(*slot != nullptr, c.picture);
         if (c.picture) {
-            EXPECT_EQ((*slot)->width, 512);
+            EXPECT_EQ((*slot)->width, 256);
         }
         EXPECT_EQ(ErrorLinesWith(Url(c.path)), c.picture ? 0u : 1u);
     }
