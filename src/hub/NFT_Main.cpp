@@ -51,7 +51,7 @@ void NFT_Main::Show() {
 }
 
 void NFT_Main::OnBalance(std::optional<WithdrawAssetsBalanceResult> reply) {
-    const std::optional<float> zep = ZepBalance::Find(reply);
+    const std::optional<engine::Decimal> zep = ZepBalance::Find(reply);
     if (!zep) return;
     if (engine::Text* balance = BlanceText.get()) balance->text = ZepBalance::DollarText(*zep);
 }

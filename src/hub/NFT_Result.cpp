@@ -117,7 +117,7 @@ void NFT_Result::RefreshTopRewardText(bool isClear) {
 }
 
 void NFT_Result::OnBalance(std::optional<WithdrawAssetsBalanceResult> reply) {
-    const std::optional<float> zep = ZepBalance::Find(reply);
+    const std::optional<engine::Decimal> zep = ZepBalance::Find(reply);
     if (!zep) return;
     if (engine::Text* top = TopRewardText.get()) top->text = ZepBalance::RewardLine(*zep);
 }

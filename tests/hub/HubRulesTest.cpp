@@ -82,9 +82,15 @@ TEST(ZepBalanceTest, TheFirstZepEntryGivesTheDollarTextAndTheBalanceLine) {
         {Assets({{"ZEP", "200"}, {"ZEP", "900000"}}), "0.020", "200=$0.020"},
         {Assets({{"ZEP", "3.25"}}), "0.000", "3.25=$0.000"},
         {Assets({{"ZEP", "5"}}), "0.001", "5=$0.001"},  // 0.0005 rounds half away from zero
-        {Assets({{"ZEP", "12345678"}}), "1234.568", "1.234568E+07=$1234.568"},
-        {Assets({{"ZEP", "1.5E+07"}}), "1500.000", "1.5E+07=$1500.000"},
         {Assets({{"ZEP", "+250"}}), "0.025", "250=$0.025"},
+        {Assets({{"ZEP", "0.00050000"}}), "0.000", "0.0005=$0.000"},
+        // Beyond a single-precision number's seven digits every digit is kept: a float holds
+        // 123456785 as 123456784 and would show 12345.678.
+        {Assets({{"ZEP", "123456789"}}), "12345.679", "123456789=$12345.679"},
+        {Assets({{"ZEP", "123456785"}}), "12345.679", "123456785=$12345.679"},
+        {Assets({{"ZEP", "12345678"}}), "1234.568", "12345678=$1234.568"},
+        {Assets({{"ZEP", "1.5E+07"}}), "1500.000", "15000000=$1500.000"},
+        {Assets({{"ZEP", "987654321987654321"}}), "98765432198765.432", "987654321987654321=$98765432198765.432"},
         {Assets({{"USDC", "5"}, {"BNB", "1"}}), std::nullopt, ""},
         {Assets({{"ZEP", ""}}), std::nullopt, ""},
         {Assets({{"ZEP", "12 ZEP"}}), std::nullopt, ""},
@@ -92,7 +98,7 @@ TEST(ZepBalanceTest, TheFirstZepEntryGivesTheDollarTextAndTheBalanceLine) {
         {std::nullopt, std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        const std::optional<float> zep = ZepBalance::Find(c.reply);
+        const std::optional<engine::Decimal> zep = ZepBalance::Find(c.reply);
         ASSERT_EQ(zep.has_value(), c.dollars.has_value()) << c.line;
         if (!zep) continue;
         EXPECT_EQ(ZepBalance::DollarText(*zep), *c.dollars);

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "wallet/LoggedInTest.h"
+#include "wallet/NFT_AssetItem.h"
 #include "wallet/NFT_BindEmail.h"
+#include "wallet/NFT_Blance.h"
 #include "wallet/NFT_User.h"
 
 namespace {
@@ -20,6 +22,15 @@ protected:
     }
     bool SendButtonShown(NFT_BindEmail* panel) { return panel->SendCodeBtn->gameObject().activeSelf(); }
     bool TimingShown(NFT_BindEmail* panel) { return panel->TimingText->gameObject().activeSelf(); }
+    // The spendable amount on the asset screen's row of that asset; empty without such a row.
+    static std::string FreeAmount(NFT_Blance* assets, const std::string& asset) {
+        engine::Object& rows = *assets->AssetsListRoot;
+        for (size_t i = 0; i < rows.childCount(); ++i) {
+            NFT_AssetItem* row = rows.child(i)->GetComponent<NFT_AssetItem>();
+            if (row && row->gameObject().activeSelf() && row->NameText->text == asset) return row->FreeText->text;
+        }
+        return {};
+    }
 };
 
 TEST(BindEmailRules, AnAddressIsAcceptableWhenNotEmptyAndHoldingAnAt) {
@@ -166,6 +177,25 @@ TEST_F(BindEmailTest, ABoundAddressReachesTheAccountScreenOnTheNextFrame) {
     account->EmailBtn->Click();
     client_->Frame();
     EXPECT_EQ(Find<NFT_BindEmail>(), nullptr) << "a bound address opens nothing";
+}
+
+TEST_F(BindEmailTest, ABindingRefreshesTheOpenAssetScreen) {
+    ASSERT_TRUE(server_->Ctl("balance", "--asset", "ZEP", "--set", "100"));
+    NFT_Blance* assets = Open<NFT_Blance>();
+    ASSERT_NE(assets, nullptr);
+    Settle();
+    ASSERT_EQ(FreeAmount(assets, "ZEP"), "100");
+
+    ASSERT_TRUE(server_->Ctl("balance", "--asset", "ZEP", "--set", "250"));
+    NFT_BindEmail* panel = OpenFilled("hippo@example.com");
+    panel->SendCodeBtn->Click();
+    Settle();
+    panel->CodeInput->SetText(LastMailedCode());
+    panel->BindBtn->Click();
+    Settle();
+    EXPECT_EQ(Find<NFT_BindEmail>(), nullptr);
+    EXPECT_EQ(Find<NFT_Blance>(), assets) << "the same screen, shown again";
+    EXPECT_EQ(FreeAmount(assets, "ZEP"), "250");
 }
 
 }  // namespace
