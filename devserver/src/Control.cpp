@@ -4,6 +4,7 @@
 #include "Api.h"
 #include "Digest.h"
 #include "Duration.h"
+#include "JsonText.h"
 #include "PictureLibrary.h"
 
 #include <fmt/format.h>
@@ -161,7 +162,7 @@ int Control::grantHippo(std::optional<std::int64_t> user, const HippoChanges& ch
     if (!added) {
         return refuse("cannot write the state");
     }
-    fmt::print("{}\n", added->toJson().dump());
+    fmt::print("{}\n", jsonText(added->toJson()));
     return 0;
 }
 
@@ -186,7 +187,7 @@ int Control::editHippo(std::int64_t id, const HippoChanges& changes) {
     if (!ok) {
         return refuse("cannot write the state");
     }
-    fmt::print("{}\n", hippo->toJson().dump());
+    fmt::print("{}\n", jsonText(hippo->toJson()));
     return 0;
 }
 
@@ -209,7 +210,7 @@ int Control::listHippos(std::optional<std::int64_t> user) {
     for (const auto& hippo : hippos_.ofUser(*id)) {
         auto json = hippo.toJson();
         json["stamina"] = hippo.stamina;
-        fmt::print("{}\n", json.dump());
+        fmt::print("{}\n", jsonText(json));
     }
     return 0;
 }
@@ -348,7 +349,7 @@ int Control::show() {
                                  {"remaining", fault.remaining},
                                  {"ms", fault.delayMs}});
     }
-    fmt::print("{}\n", out.dump(2));
+    fmt::print("{}\n", jsonText(out, 2));
     return 0;
 }
 

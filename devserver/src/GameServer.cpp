@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include "Codes.h"
+#include "JsonText.h"
 #include "Log.h"
 
 #include <chrono>
@@ -15,7 +16,7 @@ constexpr int kThreads = 64;
 
 void sendJson(httplib::Response& res, int status, const Json& body) {
     res.status = status;
-    res.set_content(body.dump(), "application/json; charset=utf-8");
+    res.set_content(jsonText(body), "application/json; charset=utf-8");
 }
 
 void transportError(httplib::Response& res, int status, const std::string& msg) {

@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "GameServer.h"
 #include "Log.h"
+#include "Utf8.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -95,6 +96,20 @@ void addHippoOptions(CLI::App* cmd, HippoChanges& c) {
     cmd->add_option("--avatar", c.avatar, "layered avatar code, 26 hexadecimal digits");
 }
 
+// ctl texts are stored as they are, so each must be UTF-8; the data folder is a path, not a text.
+const CLI::Option* nonUtf8Option(const CLI::App& cmd) {
+    for (const CLI::Option* option : cmd.get_options()) {
+        if (option->get_name() == "--data-dir") continue;
+        for (const auto& value : option->results()) {
+            if (!isUtf8(value)) return option;
+        }
+    }
+    for (const CLI::App* sub : cmd.get_subcommands()) {
+        if (const auto* option = nonUtf8Option(*sub)) return option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +196,10 @@ int main(int argc, char** argv) {
 
     if (serveCmd->parsed()) {
         return serve(dataDir, options);
+    }
+    if (const auto* option = nonUtf8Option(*ctl)) {
+        fmt::print(stderr, "devserver ctl: {} is not UTF-8 text\n", option->get_name());
+        return 1;
     }
     const DataDir dir(dataDir);
     if (!dir.ensure()) {
