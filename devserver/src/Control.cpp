@@ -218,9 +218,16 @@ int Control::listHippos(std::optional<std::int64_t> user) {
 int Control::moveClock(const std::string& duration) {
     const auto delta = parseDurationMs(duration);
     if (!delta) {
-        return refuse("a duration is a whole number with ms, s, m, h or d, e.g. +25h or -3d");
+        return refuse(
+            "a duration is one sign, a whole number and ms, s, m, h or d, at most 100 years, e.g. +25h or -3d");
     }
-    const std::int64_t offset = meta_.read().clockOffsetMs + *delta;
+    const std::int64_t current = meta_.read().clockOffsetMs;
+    // Both stay within 100 years, so the sum cannot overflow and the offset stays as bounded as one move.
+    if (current < -kMaxDurationMs || current > kMaxDurationMs || current + *delta < -kMaxDurationMs ||
+        current + *delta > kMaxDurationMs) {
+        return refuse(fmt::format("the clock offset stays within 100 years (now {} ms)", current));
+    }
+    const std::int64_t offset = current + *delta;
     if (!meta_.set("clockOffsetMs", std::to_string(offset))) {
         return refuse("cannot write the state");
     }
