@@ -286,23 +286,32 @@ int Control::listFaults() {
 
 int Control::setWithdrawalStatus(std::int64_t id, std::int64_t status) {
     if (status < 0 || status > 2) {
-        return refuse("status is 0 (applied), 1 (done) or 2 (rejected)");
+        return refuse("status is 0 (applied), 1 (paid) or 2 (rejected)");
     }
-    const auto w = withdrawals_.byId(id);
-    if (!w) {
-        return refuse("no such withdrawal");
-    }
+    std::string refusal = "cannot write the state";
     const bool ok = db_.transaction([&] {
-        // A rejected withdrawal goes back to the game account.
-        if (status == 2 && w->status != 2 && !assets_.add(w->userId, kGameAccount, w->asset, w->units, realNowMs())) {
+        // Read inside the transaction, so two ctl runs at once cannot both see "applied" and refund twice.
+        const auto w = withdrawals_.byId(id);
+        if (!w) {
+            refusal = "no such withdrawal";
             return false;
         }
-        return withdrawals_.setStatus(id, status);
+        if (!WithdrawalStore::canMove(w->status, status)) {
+            refusal = fmt::format("withdrawal {} is {}{}; only an applied withdrawal becomes paid or rejected", id,
+                                  WithdrawalStore::statusName(w->status), w->status == 0 ? "" : ", a final state");
+            return false;
+        }
+        // A rejected withdrawal goes back to the game account, once: this is the only way into "rejected".
+        if (status == WithdrawalStore::kRejected &&
+            !assets_.add(w->userId, kGameAccount, w->asset, w->units, realNowMs())) {
+            return false;
+        }
+        return withdrawals_.move(id, w->status, status);
     });
     if (!ok) {
-        return refuse("cannot write the state");
+        return refuse(refusal);
     }
-    fmt::print("withdrawal {} status {}\n", id, status);
+    fmt::print("withdrawal {} status {} ({})\n", id, status, WithdrawalStore::statusName(status));
     return 0;
 }
 
