@@ -125,6 +125,11 @@ int main(int argc, char** argv) {
     serveCmd->add_option("--port", options.port, "port, 0 picks a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
+    serveCmd
+        ->add_option("--head-timeout-ms", options.headTimeoutMs,
+                     "time a connection has for its TLS handshake and each request")
+        ->capture_default_str()
+        ->check(CLI::Range(100, 600000));
     serveCmd->add_flag("--log-requests", options.logRequests, "one log line per request (path, code, time)");
     serveCmd->add_flag("--exit-with-parent", options.exitWithParent, "stop when the starting process ends (tests)");
 
