@@ -215,22 +215,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     Control control(*db, dir);
-    if (status->parsed()) return control.setStatus(text);
-    if (minVersion->parsed()) return control.setMinVersion(number);
-    if (version->parsed()) return control.setVersion(number);
-    if (balance->parsed()) return control.setBalance(user, asset, amount, wallet);
-    if (grant->parsed()) return control.grantHippo(user, changes, use);
-    if (edit->parsed()) return control.editHippo(id, changes);
-    if (remove->parsed()) return control.removeHippo(id);
-    if (listHippos->parsed()) return control.listHippos(user);
-    if (clock->parsed()) return resetClock ? control.resetClock() : control.moveClock(duration);
-    if (outbox->parsed()) return control.showOutbox();
-    if (fault->parsed()) return control.setFault(path, kind, count, ms);
-    if (clear->parsed()) return control.clearFaults(path);
-    if (faults->parsed()) return control.listFaults();
-    if (withdrawal->parsed()) return control.setWithdrawalStatus(id, number);
-    if (vpn->parsed()) return control.setVpnConfig(text, amount);
-    if (revoke->parsed()) return control.revokeTokens();
-    if (show->parsed()) return control.show();
+    // Whatever a command meets in the state file ends in one line and exit code 1, never an abort.
+    try {
+        if (status->parsed()) return control.setStatus(text);
+        if (minVersion->parsed()) return control.setMinVersion(number);
+        if (version->parsed()) return control.setVersion(number);
+        if (balance->parsed()) return control.setBalance(user, asset, amount, wallet);
+        if (grant->parsed()) return control.grantHippo(user, changes, use);
+        if (edit->parsed()) return control.editHippo(id, changes);
+        if (remove->parsed()) return control.removeHippo(id);
+        if (listHippos->parsed()) return control.listHippos(user);
+        if (clock->parsed()) return resetClock ? control.resetClock() : control.moveClock(duration);
+        if (outbox->parsed()) return control.showOutbox();
+        if (fault->parsed()) return control.setFault(path, kind, count, ms);
+        if (clear->parsed()) return control.clearFaults(path);
+        if (faults->parsed()) return control.listFaults();
+        if (withdrawal->parsed()) return control.setWithdrawalStatus(id, number);
+        if (vpn->parsed()) return control.setVpnConfig(text, amount);
+        if (revoke->parsed()) return control.revokeTokens();
+        if (show->parsed()) return control.show();
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "devserver ctl: failed: {}\n", e.what());
+    }
     return 1;
 }
