@@ -6,6 +6,9 @@ ConnectionThreads::~ConnectionThreads() { shutdown(); }
 
 void ConnectionThreads::enqueue(std::function<void()> connection) {
     std::lock_guard lock(mutex_);
+    if (stopping_) {
+        return;  // cpp-httplib stops accepting before it shuts the queue down; nothing may start after that
+    }
     waiting_.push_back(std::move(connection));
     // More waiting connections than idle threads: one more thread, while under the cap.
     if (waiting_.size() > idle_ && threads_.size() < maxThreads_) {
