@@ -35,6 +35,49 @@ TEST_F(PictureAndSoundTest, UndecodablePictureIsNoneWithItsFile) {
     EXPECT_TRUE(engine::Log::Contains(File("Pictures/broken.png") + ": "));
 }
 
+TEST_F(PictureAndSoundTest, ReleasedPixelsOfALoadedPictureDecodeAgainFromItsFile) {
+    engine::PictureRef dot = resources().LoadPicture("Pictures/dot");
+    ASSERT_TRUE(dot);
+    const engine::Picture::Pixels decoded = dot->pixels();
+    ASSERT_TRUE(dot->ReleasePixels());
+    EXPECT_TRUE(dot->rgba.empty()) << "the memory went";
+    EXPECT_EQ(dot->width, 3) << "the size stays for layout";
+    EXPECT_EQ(dot->pixels(), decoded);
+    EXPECT_FALSE(dot->pixelsReleased());
+    EXPECT_EQ(resources().LoadPicture("Pictures/dot"), dot) << "still the cached picture";
+
+    // A file that changed its size meanwhile gives no pixels rather than the wrong ones.
+    ASSERT_TRUE(dot->ReleasePixels());
+    const uint8_t wide[4 * 1 * 4] = {};
+    ASSERT_NE(stbi_write_png(File("Pictures/dot.png").c_str(), 4, 1, 4, wide, 4 * 4), 0);
+    EXPECT_TRUE(dot->pixels().empty());
+    EXPECT_TRUE(dot->pixels().empty());
+    EXPECT_EQ(ErrorLines(), (std::vector<std::string>{"Picture: the pixels of Pictures/dot cannot be decoded again"}));
+}
+
+TEST_F(PictureAndSoundTest, PicturesMadeInCodeKeepTheirPixels) {
+    engine::Picture made;
+    made.width = made.height = 1;
+    made.rgba = {1, 2, 3, 4};
+    EXPECT_FALSE(made.ReleasePixels()) << "nothing could give them back";
+    EXPECT_EQ(made.pixels(), (engine::Picture::Pixels{1, 2, 3, 4}));
+}
+
+TEST_F(PictureAndSoundTest, AnUnloadedPictureLivesOnWhileHeldAndLoadsAnewAfterwards) {
+    engine::PictureRef held = resources().LoadPicture("Pictures/dot");
+    ASSERT_TRUE(held);
+    std::weak_ptr<const engine::Picture> watch = held;
+    resources().UnloadPicture("Pictures/dot");
+    resources().UnloadPicture("Pictures/none");  // not loaded: nothing happens
+    EXPECT_EQ(held->pixels().size(), 24u);
+    engine::PictureRef again = resources().LoadPicture("Pictures/dot");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, held);
+    EXPECT_EQ(again->pixels(), held->pixels());
+    held.reset();
+    EXPECT_TRUE(watch.expired()) << "the cache no longer holds it";
+}
+
 TEST_F(PictureAndSoundTest, WavLoadsThroughResources) {
     engine::SoundRef beep = resources().LoadSound("Sounds/beep");
     ASSERT_TRUE(beep);

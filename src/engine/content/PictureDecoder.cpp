@@ -4,6 +4,8 @@
 
 #include <stb_image.h>
 
+#include "engine/content/FileText.h"
+
 namespace engine {
 
 std::optional<Picture> PictureDecoder::Decode(std::span<const uint8_t> bytes, std::string path, std::string* error) {
@@ -25,6 +27,17 @@ std::optional<Picture> PictureDecoder::Decode(std::span<const uint8_t> bytes, st
     picture.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     stbi_image_free(pixels);
     return picture;
+}
+
+Picture::Reload PictureDecoder::FileReload(std::string file, std::string path) {
+    return [file = std::move(file), path = std::move(path)]() -> std::optional<Picture::Pixels> {
+        const std::optional<std::string> data = ReadFileText(file);
+        if (!data) return std::nullopt;
+        std::optional<Picture> again =
+            Decode({reinterpret_cast<const uint8_t*>(data->data()), data->size()}, path, nullptr);
+        if (!again) return std::nullopt;
+        return std::move(again->rgba);
+    };
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class PictureDecoder {
 public:
     [[nodiscard]] static std::optional<Picture> Decode(std::span<const uint8_t> bytes, std::string path,
                                                        std::string* error = nullptr);
+    // Reads and decodes the file again, for a picture whose pixels were released (Picture::reload).
+    [[nodiscard]] static Picture::Reload FileReload(std::string file, std::string path);
 };
 
 }  // namespace engine

@@ -159,12 +159,18 @@ PictureRef Resources::LoadPicture(std::string_view path) {
             Log::Error(file + ": " + why);
             return nullptr;
         }
+        // A renderer may let go of the pixels once they are a texture; the file gives them back.
+        picture->reload = PictureDecoder::FileReload(file, std::string(path));
         auto ref = std::make_shared<const Picture>(std::move(*picture));
         pictures_.emplace(std::string(path), ref);
         return ref;
     }
     Log::Debug("Resources: no picture " + std::string(path));
     return nullptr;
+}
+
+void Resources::UnloadPicture(std::string_view path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) pictures_.erase(it);
 }
 
 SoundRef Resources::LoadSound(std::string_view path) {

@@ -38,6 +38,9 @@ public:
     PrefabRef LoadSceneTree(std::string_view path);  // PATH.scene
     [[nodiscard]] std::optional<std::string> LoadText(std::string_view path);  // PATH.json, then PATH.txt
     PictureRef LoadPicture(std::string_view path);  // PATH.png, then PATH.jpg
+    // The cache lets go of a picture that will not be shown again: it lives on while somebody holds
+    // it (and its texture with it), and a later load decodes the file anew.
+    void UnloadPicture(std::string_view path);
     SoundRef LoadSound(std::string_view path);  // PATH.wav
     // PATH.ttf; a missing or broken font logs one error and stays none until the cache is cleared.
     FontRef LoadFont(std::string_view path);
