@@ -200,7 +200,8 @@ FontRef Resources::LoadFont(std::string_view path) {
     FontRef font;
     if (std::optional<std::string> data = ReadFileText(file)) {
         std::string why;
-        font = Font::FromBytes(std::move(*data), std::string(path), &why);
+        // A renderer rasterises the bytes once; after that the file gives them back if needed.
+        font = Font::FromBytes(std::move(*data), std::string(path), &why, [file] { return ReadFileText(file); });
         if (!font) Log::Error(file + ": " + why);
     } else {
         Log::Error("Resources: no font " + file);
