@@ -154,14 +154,15 @@ PictureRef Resources::LoadPicture(std::string_view path) {
         std::optional<std::string> data = ReadFileText(file);
         if (!data) continue;
         std::string why;
-        std::optional<Picture> picture = PictureDecoder::Decode(Bytes(*data), std::string(path), &why);
-        if (!picture) {
+        const std::optional<std::pair<int, int>> size = PictureDecoder::Size(Bytes(*data), &why);
+        if (!size) {
             Log::Error(file + ": " + why);
             return nullptr;
         }
-        // A renderer may let go of the pixels once they are a texture; the file gives them back.
-        picture->reload = PictureDecoder::FileReload(file, std::string(path));
-        auto ref = std::make_shared<const Picture>(std::move(*picture));
+        // The pixels are decoded when a renderer first asks for them, and may go again once they are
+        // its texture: the file gives them back.
+        auto ref = std::make_shared<const Picture>(Picture::Undecoded(
+            std::string(path), size->first, size->second, PictureDecoder::FileReload(file, std::string(path))));
         pictures_.emplace(std::string(path), ref);
         return ref;
     }

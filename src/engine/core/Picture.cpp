@@ -4,6 +4,16 @@
 
 namespace engine {
 
+Picture Picture::Undecoded(std::string path, int width, int height, Reload reload) {
+    Picture picture;
+    picture.path = std::move(path);
+    picture.width = width;
+    picture.height = height;
+    picture.reload = std::move(reload);
+    picture.released_ = picture.reload != nullptr;
+    return picture;
+}
+
 const Picture::Pixels& Picture::pixels() const {
     if (!released_) return rgba;
     released_ = false;
@@ -11,8 +21,9 @@ const Picture::Pixels& Picture::pixels() const {
     if (again && again->size() == expectedBytes()) {
         rgba = std::move(*again);
     } else {
-        // The file changed or went: the picture stays its size with no pixels, drawn as missing.
-        Log::Error("Picture: the pixels of " + path + " cannot be decoded again");
+        // The file is broken, changed or gone: the picture keeps its size with no pixels, drawn as
+        // missing.
+        Log::Error("Picture: the pixels of " + path + " cannot be decoded");
         rgba.clear();
     }
     return rgba;

@@ -9,8 +9,9 @@
 namespace engine {
 
 // A decoded picture: RGBA8 pixels, rows top to bottom. Its size is known headless too.
-// A picture that can decode its pixels again (one read from a content file) may let go of them once
-// a renderer holds them as a texture; reading them afterwards decodes them again.
+// A picture that can decode its pixels (one read from a content file) decodes them when first read,
+// and may let go of them once a renderer holds them as a texture; reading them afterwards decodes
+// them again. So a headless run never decodes, and a window keeps each picture once, as a texture.
 struct Picture {
     using Pixels = std::vector<uint8_t>;
     using Reload = std::function<std::optional<Pixels>()>;
@@ -24,7 +25,10 @@ struct Picture {
     // Decodes the same pixels again; none for pictures made in code, which always keep theirs.
     Reload reload;
 
-    // The pixels, decoded again when they were released; empty when that fails (logged once).
+    // A picture of a known size whose pixels are decoded when first read.
+    static Picture Undecoded(std::string path, int width, int height, Reload reload);
+
+    // The pixels, decoded when they are not in memory; empty when that fails (logged once).
     [[nodiscard]] const Pixels& pixels() const;
     // Frees the pixels when they can be decoded again; true when they went.
     bool ReleasePixels() const;
