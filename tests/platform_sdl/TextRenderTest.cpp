@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "RenderFixture.h"
@@ -27,6 +28,22 @@ protected:
         return *label;
     }
     static bool Ink(Rgba p) { return p.r < 128; }
+    // Where ink lies: the box of every pixel that is not the backdrop.
+    struct InkBox {
+        glm::ivec2 min{1 << 20}, max{-1};
+    };
+    static InkBox InkOn(const engine::Picture& frame, Rgba backdrop) {
+        InkBox box;
+        for (int y = 0; y < kScreen.y; ++y) {
+            for (int x = 0; x < kScreen.x; ++x) {
+                const Rgba p = At(frame, x, y);
+                if (std::abs(p.r - backdrop.r) + std::abs(p.g - backdrop.g) + std::abs(p.b - backdrop.b) < 24) continue;
+                box.min = glm::min(box.min, glm::ivec2(x, y));
+                box.max = glm::max(box.max, glm::ivec2(x, y));
+            }
+        }
+        return box;
+    }
 };
 
 TEST_F(TextRender, TheWindowDrawsTheGlyphsTheHeadlessDrawListPlaces) {
@@ -97,6 +114,37 @@ TEST_F(TextRender, AnOutlineDrawsAroundTheGlyphsUnderTheFill) {
     EXPECT_GT(Count(outlined, 0, 0, kScreen.x, kScreen.y, dark), fill / 3);
     // The fill lies on top, barely thinner where the outline's edge blends into it.
     EXPECT_GT(Count(outlined, 0, 0, kScreen.x, kScreen.y, white), fill * 8 / 10);
+}
+
+TEST_F(TextRender, AnOutlineReachesItsWidthBeyondTheGlyphsAtAnySize) {
+    struct Case {
+        float fontSize, outlineWidth;  // units, four to a pixel here
+        const char* why;
+    };
+    const Case cases[] = {
+        {200, 16, "grown glyphs"},
+        {120, 6, "a thin outline on big glyphs"},
+        {40, 24, "wider than a glyph may grow: drawn around the glyphs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        engine::Object* canvas = Backdrop({0, 0, 1, 1});
+        engine::Text& label = Label(canvas, "H8", {100, -200}, {600, 400});
+        label.fontSize = c.fontSize;
+        label.color = Color::White();
+        label.alignment = engine::TextAnchor::MiddleCenter;
+        const Rgba blue{0, 0, 255, 255};
+        const InkBox plain = InkOn(Capture(), blue);
+        label.outlineWidth = c.outlineWidth;
+        label.outlineColor = Color::Black();
+        const InkBox outlined = InkOn(Capture(), blue);
+        const int width = static_cast<int>(c.outlineWidth / 4);
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_NEAR(plain.min[axis] - outlined.min[axis], width, 1) << axis;
+            EXPECT_NEAR(outlined.max[axis] - plain.max[axis], width, 1) << axis;
+        }
+        engine.scene().DestroyImmediate(canvas);
+    }
 }
 
 TEST_F(TextRender, BoldTextDrawsFromItsOwnFace) {

@@ -22,6 +22,7 @@ bool FontAtlas::Bake(engine::FontStyle face, const engine::FontRef& font, std::v
     BandGlyphs& band = bands_[Band(face)];
     band.font = font;
     band.glyphs.clear();
+    band.coverage.clear();
     bandPixels = EmptyBand(face);
     if (!font || font->fixed()) {
         engine::Log::Warning(fmt::format("font: no font file for {} text, its glyphs are not drawn",
@@ -62,10 +63,13 @@ bool FontAtlas::Bake(engine::FontStyle face, const engine::FontRef& font, std::v
             g.uvMax = glm::vec2(c.x1, c.y1 + top) / atlasSize;
             g.offsetMin = {c.xoff, c.yoff};
             g.offsetMax = {c.xoff2, c.yoff2};
+            g.texelMin = {c.x0, c.y0};
+            g.texelMax = {c.x1, c.y1};
             band.glyphs[cp] = g;
         }
     }
     stbtt_PackEnd(&pack);
+    band.coverage = bandPixels;
     // The band holds the glyphs now, and layout has its metrics: the file may go until it is needed.
     font->ReleaseBytes();
     if (!packedAll)

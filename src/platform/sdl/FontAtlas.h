@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,12 +23,16 @@ public:
         glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // atlas texture coordinates
         glm::vec2 offsetMin{0.0f},
             offsetMax{0.0f};  // bitmap corners from the pen on the baseline, y down, at bake size
+        glm::ivec2 texelMin{0}, texelMax{0};  // the bitmap's texels in its band's coverage
     };
 
     static constexpr int kWidth = 1024;
     static constexpr int kBandRows = 216;  // the baked ranges fill 175 rows of the normal face, 205 of the bold
     static constexpr int kBands = static_cast<int>(engine::kFontStyleCount);
-    static constexpr int kHeight = kBandRows * kBands;
+    // Below the bands, rows for outline glyphs baked as they are first drawn (OutlineAtlas).
+    static constexpr int kOutlineTop = kBandRows * kBands;
+    static constexpr int kOutlineRows = 256;
+    static constexpr int kHeight = kOutlineTop + kOutlineRows;
     // A fully covered block in the bottom-left corner of the first band, below its glyphs: plain
     // colours sample it, so they share the atlas's draws.
     static constexpr int kSolidBlock = 4;
@@ -48,6 +53,9 @@ public:
     const engine::FontRef& fontOf(engine::FontStyle face) const { return bands_[Band(face)].font; }
     // The glyph of a code point in a face; none when the face lacks it.
     const Glyph* Find(engine::FontStyle face, char32_t codepoint) const;
+    // The face's band as last baked (kWidth x kBandRows coverage; empty before), which outlines
+    // are grown from.
+    std::span<const uint8_t> coverage(engine::FontStyle face) const { return bands_[Band(face)].coverage; }
 
 private:
     static int Band(engine::FontStyle face) { return static_cast<int>(face) % kBands; }
@@ -55,6 +63,7 @@ private:
     struct BandGlyphs {
         engine::FontRef font;
         std::unordered_map<char32_t, Glyph> glyphs;
+        std::vector<uint8_t> coverage;
     };
     std::array<BandGlyphs, kBands> bands_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/ui/TextGlyph.h"
 #include "platform/sdl/FontAtlas.h"
+#include "platform/sdl/OutlineAtlas.h"
 
 namespace platform::sdl {
 
@@ -18,5 +19,11 @@ struct GlyphQuad {
 // its own, moved by offset. Glyphs without a bitmap (spaces) or missing from the atlas add none.
 void AppendGlyphQuads(const FontAtlas& atlas, std::span<const engine::TextGlyph> glyphs, glm::vec2 offset,
                       std::vector<GlyphQuad>& out);
+
+// The outline quads of laid-out glyphs, width pixels around each, from outline glyphs baked on
+// first use. A glyph whose outline is not baked (too wide, the rows full) puts its fill quad in
+// unbaked instead, to be outlined another way.
+void AppendOutlineQuads(const FontAtlas& atlas, OutlineAtlas& outlines, std::span<const engine::TextGlyph> glyphs,
+                        float width, std::vector<GlyphQuad>& out, std::vector<GlyphQuad>& unbaked);
 
 }  // namespace platform::sdl

@@ -33,7 +33,8 @@ std::vector<uint8_t> WhiteWithCoverage(const std::vector<uint8_t>& coverage) {
     return rgba;
 }
 
-// Eight directions around a glyph, for its outline.
+// Outlines too wide to bake, or met when the outline rows are full, are the glyphs drawn around their
+// place: eight directions on screen.
 constexpr float kDiagonal = 0.70710678f;
 constexpr glm::vec2 kOutlineDirections[] = {{1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
                                             {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
@@ -139,6 +140,20 @@ void UiRenderer::UpdateAtlas(const engine::UiDrawList& list) {
         std::vector<uint8_t> band;
         atlas_.Bake(face, font, band);
         UploadBand(face, band);
+        // Outlines were grown from the glyphs that went.
+        outlines_.Clear();
+    }
+    // Rows filled by an earlier list start over with what this one shows.
+    if (outlines_.full()) outlines_.Clear();
+}
+
+void UiRenderer::UploadOutlines() {
+    for (const OutlineAtlas::Patch& patch : outlines_.TakePatches()) {
+        const std::vector<uint8_t> rgba = WhiteWithCoverage(patch.coverage);
+        gl_.BindTexture(GL_TEXTURE_2D, atlasTexture_);
+        gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl_.TexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                          rgba.data());
     }
 }
 
@@ -150,8 +165,8 @@ void UiRenderer::UploadBand(engine::FontStyle face, const std::vector<uint8_t>& 
                       GL_UNSIGNED_BYTE, rgba.data());
 }
 
-void UiRenderer::PushQuads(glm::vec2 offset, const engine::Color& colour) {
-    for (const GlyphQuad& q : quads_) {
+void UiRenderer::PushQuads(std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour) {
+    for (const GlyphQuad& q : quads) {
         const glm::vec3 a(q.min + offset, 0), b(q.max.x + offset.x, q.min.y + offset.y, 0), c(q.max + offset, 0),
             d(q.min.x + offset.x, q.max.y + offset.y, 0);
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
@@ -160,14 +175,20 @@ void UiRenderer::PushQuads(glm::vec2 offset, const engine::Color& colour) {
 }
 
 void UiRenderer::AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs) {
+    const size_t first = staged_.size();
+    // The outline lies under the fill: a grown glyph each, and where none is baked, the glyph drawn
+    // around its place.
+    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+        quads_.clear();
+        unbaked_.clear();
+        AppendOutlineQuads(atlas_, outlines_, glyphs, item.outlineWidth, quads_, unbaked_);
+        PushQuads(quads_, {0.0f, 0.0f}, item.outlineColor);
+        for (glm::vec2 direction : kOutlineDirections)
+            PushQuads(unbaked_, direction * item.outlineWidth, item.outlineColor);
+    }
     quads_.clear();
     AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
-    const size_t first = staged_.size();
-    // The outline is the glyphs drawn around their place in its colour, under the fill.
-    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
-        for (glm::vec2 direction : kOutlineDirections) PushQuads(direction * item.outlineWidth, item.outlineColor);
-    }
-    if (item.color.a > 0.0f) PushQuads({0.0f, 0.0f}, item.color);
+    if (item.color.a > 0.0f) PushQuads(quads_, {0.0f, 0.0f}, item.color);
     EndItem(atlasTexture_, first, true);
 }
 
@@ -175,26 +196,32 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::span<const
                               glm::vec3 right, glm::vec3 up) {
     const glm::vec2 perPixel = glm::vec2(item.scale.x, item.scale.y) * item.worldPerPixel;
     auto world = [&](glm::vec2 p) { return item.position + right * (p.x * perPixel.x) - up * (p.y * perPixel.y); };
-    quads_.clear();
-    AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
     const size_t first = staged_.size();
-    auto push = [&](glm::vec2 offset, const engine::Color& colour) {
-        for (const GlyphQuad& q : quads_) {
+    auto push = [&](std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour) {
+        for (const GlyphQuad& q : quads) {
             const glm::vec3 a = world(q.min + offset), b = world(glm::vec2(q.max.x, q.min.y) + offset),
                             c = world(q.max + offset), d = world(glm::vec2(q.min.x, q.max.y) + offset);
             const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
             for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, colour);
         }
     };
-    // As on screen: the outline is the glyphs drawn around their place, under the fill.
+    // As on screen: the outline lies under the fill.
     if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
-        for (glm::vec2 direction : kWorldOutlineDirections) push(direction * item.outlineWidth, item.outlineColor);
+        quads_.clear();
+        unbaked_.clear();
+        AppendOutlineQuads(atlas_, outlines_, glyphs, item.outlineWidth, quads_, unbaked_);
+        push(quads_, {0.0f, 0.0f}, item.outlineColor);
+        for (glm::vec2 direction : kWorldOutlineDirections)
+            push(unbaked_, direction * item.outlineWidth, item.outlineColor);
     }
-    push({0.0f, 0.0f}, item.color);
+    quads_.clear();
+    AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
+    push(quads_, {0.0f, 0.0f}, item.color);
     EndItem(atlasTexture_, first, false);
 }
 
 void UiRenderer::Flush(const glm::mat4& transform) {
+    UploadOutlines();
     if (!items_.empty()) {
         // Vertices regrouped by batch; within a batch they keep list order.
         batchStart_.assign(batcher_.batchCount() + 1, 0);

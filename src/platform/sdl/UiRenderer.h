@@ -8,6 +8,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "platform/sdl/FontAtlas.h"
 #include "platform/sdl/GlyphQuads.h"
+#include "platform/sdl/OutlineAtlas.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/TriangleClip.h"
@@ -22,7 +23,8 @@ namespace platform::sdl {
 
 // Draws the UI draw list over the 3D view: quads (pictures, colours, fills) and laid-out text, and 3D
 // labels facing a camera. Glyphs and plain colours come from the font atlas, baked from the list's
-// fonts when they first appear, pictures from their textures; each item goes to the batcher, which
+// fonts when they first appear, and outlines from grown glyphs in the same texture, pictures from
+// their textures; each item goes to the batcher, which
 // keeps draws few while the result stays that of list order. Items that carry a clip rectangle have
 // their triangles cut to it here, so clipping costs no draw and no state change.
 class UiRenderer {
@@ -49,11 +51,13 @@ private:
     // Bakes the faces whose fonts are new to the atlas and uploads their bands.
     void UpdateAtlas(const engine::UiDrawList& list);
     void UploadBand(engine::FontStyle face, const std::vector<uint8_t>& coverage);
+    // Puts the outline glyphs baked since the last draw into the atlas texture.
+    void UploadOutlines();
     void AddQuad(const engine::UiDrawItem& item);
     void AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs);
     void AddWorldText(const engine::WorldTextItem& item, std::span<const engine::TextGlyph> glyphs, glm::vec3 right,
                       glm::vec3 up);
-    void PushQuads(glm::vec2 offset, const engine::Color& colour);
+    void PushQuads(std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour);
     void Push(glm::vec3 position, glm::vec2 uv, const engine::Color& colour);
     // Ends the item begun at staged_[first]: cut to clip_ when set; screen items are placed by their
     // bounds, world text is all glyphs and joins one run.
@@ -64,6 +68,7 @@ private:
     const GlApi& gl_;
     TextureCache& textures_;
     FontAtlas atlas_;
+    OutlineAtlas outlines_;
     std::unique_ptr<ShaderProgram> program_;
     GLuint atlasTexture_ = 0;
     GLuint vertexArray_ = 0;
@@ -74,7 +79,8 @@ private:
     std::vector<Vertex> vertices_;  // in batch order, as uploaded
     std::vector<size_t> batchStart_;  // first vertex of each batch, and the end
     std::vector<size_t> batchCursor_;  // where each batch's next item goes
-    std::vector<GlyphQuad> quads_;  // the glyphs of one text item
+    std::vector<GlyphQuad> quads_;  // the glyphs (or outlines) of one text item
+    std::vector<GlyphQuad> unbaked_;  // its glyphs whose outline is not baked
     std::optional<engine::UiRect> clip_;  // of the screen item being added
     std::vector<Vertex> clipped_;
     int drawCalls_ = 0;
