@@ -1,9 +1,11 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/DeviceControls.h"
 #include "engine/app/HttpSystem.h"
+#include "engine/app/ScriptCommand.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/scene3d/InstallScene3d.h"
@@ -132,6 +134,9 @@ int Application::Run() {
 }
 
 long long Application::FramesFor(double seconds) const {
+    // Out of range (or NaN) would make the conversion below undefined.
+    if (!(seconds >= 0.0)) return 0;
+    seconds = std::min(seconds, kMaxScriptSeconds);
     // A small tolerance so "wait 0.05" at 60 fps is 3 frames, not 4 by rounding.
     return static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-6));
 }

@@ -20,7 +20,7 @@ public:
     void Vibrate(int64_t milliseconds) override { vibrations_.push_back(milliseconds); }
 
     void SetNetworkReachable(bool reachable) override { reachable_ = reachable; }
-    void ShiftWallClock(int64_t milliseconds) override { clockShiftMillis_ += milliseconds; }
+    [[nodiscard]] bool ShiftWallClock(int64_t milliseconds) override;
 
     void SetStandardOffsetMinutes(int minutes) { offsetMinutes_ = minutes; }
     void SetRegion(std::optional<std::string> region) { region_ = std::move(region); }
