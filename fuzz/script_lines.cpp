@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,17 @@ const engine::ScriptCommandTable& Commands() {
 
 [[nodiscard]] bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Seconds that pass the check give a frame count that fits the counter at the highest frame rate.
+void CheckSeconds(const engine::ScriptLine& line, std::string_view text) {
+    const engine::ScriptCommand* command = Commands().Find(line.words.front());
+    Require(command != nullptr, "an unknown command passed", text);
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        if (command->args[i - 1].kind != engine::ScriptArg::Kind::Seconds) continue;
+        const std::optional<double> seconds = engine::ParseScriptNumber(line.words[i]);
+        Require(seconds && *seconds >= 0.0 && *seconds * 1000.0 < 9.2e18, "seconds past the frame counter", text);
+    }
+}
+
 void CheckLine(int number, std::string_view text) {
     const engine::ScriptLine line = engine::ScriptLine::Parse(number, text);
     Require(line.number == number, "line number", text);
@@ -38,6 +50,7 @@ void CheckLine(int number, std::string_view text) {
     if (line.blank()) return;
     const std::string reason = line.error.empty() ? Commands().Check(line.words) : line.error;
     Require(!line.words.empty() || !reason.empty(), "an empty command passed", text);
+    if (reason.empty()) CheckSeconds(line, text);
 }
 
 }  // namespace
