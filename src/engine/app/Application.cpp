@@ -14,6 +14,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnlyFiles.h"
 #include "engine/services/Storage.h"
 
 namespace engine {
@@ -65,12 +66,12 @@ bool Application::Start(const EnvironmentLookup& environment) {
 
 bool Application::PrepareDataDir() {
     dataDir_ = settings_.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
-    if (ec || !std::filesystem::is_directory(dataDir_)) {
+    if (const std::error_code ec = MakeOwnerOnlyFolder(dataDir_)) {
         Log::Error("hipporun: cannot create the data folder " + dataDir_.string() + ": " + ec.message());
         return false;
     }
+    // Files an earlier build left readable by everyone.
+    MakeOwnerOnlyFiles(dataDir_);
     if (!Log::SetFile(dataDir_ / "hipporun.log")) {
         Log::Warning("hipporun: cannot write the log file in " + dataDir_.string());
     }
