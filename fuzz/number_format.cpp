@@ -94,6 +94,8 @@ std::optional<double> ReadBack(const std::string& text) {
     return value;
 }
 
+// Fifteen digits are off by up to half a unit of the last (5e-15 of a value near 1), and reading
+// the text back adds up to half a binary unit more.
 void CheckClose(double value, double read, double relative, const std::string& text) {
     const double scale = std::fabs(value);
     Require(std::fabs(read - value) <= relative * scale || scale < 1e-300, "text far from the value", text);
@@ -109,7 +111,7 @@ void CheckDouble(double value, int decimals) {
     CheckGeneralGrammar(general, 15);
     CheckFixedGrammar(fixed, decimals);
     if (const std::optional<double> read = ReadBack(general)) {
-        CheckClose(value, *read, 5.1e-15, general);
+        CheckClose(value, *read, 5.3e-15, general);
         Require(engine::FormatGeneral(*read) == general, "general text does not round trip", general);
     }
     if (const std::optional<double> read = ReadBack(fixed)) {
