@@ -46,6 +46,8 @@ void BuildAndDrop(Harness& harness, const engine::TreeTemplate& tree) {
     engine::Object* copy = harness.resources->Instantiate(*built);
     scene.DestroyImmediate(built);
     if (copy != nullptr) scene.DestroyImmediate(copy);
+    // The scene frees destroyed objects at the end of a frame.
+    harness.engine.RunFrame(1.0 / 60.0);
 }
 
 }  // namespace
