@@ -3,17 +3,18 @@
 # Usage: scripts/fuzz.sh [TARGET|all] [SECONDS]
 #   TARGET   one target (fuzz/TARGET.cpp), or all of them (the default)
 #   SECONDS  time per target (60)
-# Environment: HR_FUZZ_PARALLEL targets at a time (1), HR_FUZZ_BUILD=0 skips the build,
+# Environment: HR_FUZZ_PARALLEL targets at a time (1), HR_FUZZ_BUILD=0 skips the build, HR_FUZZ_DIR
+# the build folder (build/fuzz),
 # HR_FUZZ_BUILD_ARGS extra arguments for cmake --build (such as -j 2), HR_FUZZ_ARGS extra libFuzzer flags.
-# Each run reads the seeds fuzz/corpus/TARGET/ and keeps what it finds new in build/fuzz/corpus/TARGET/.
-# A finding (crash, sanitizer report, hang, memory blow-up) lands in build/fuzz/findings/TARGET/,
+# Each run reads the seeds fuzz/corpus/TARGET/ and keeps what it finds new in BUILD/corpus/TARGET/.
+# A finding (crash, sanitizer report, hang, memory blow-up) lands in BUILD/findings/TARGET/,
 # its report is printed, and the script exits 1. Exit 2 on a usage or build error.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:-all}"
 seconds="${2:-60}"
 parallel="${HR_FUZZ_PARALLEL:-1}"
-dir="$here/build/fuzz"
+dir="${HR_FUZZ_DIR:-$here/build/fuzz}"
 
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "fuzz: SECONDS must be a whole number >= 1" >&2; exit 2
