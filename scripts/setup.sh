@@ -11,6 +11,7 @@ PACKAGES=(
   libcpp-httplib-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core wrk curl ca-certificates openssl python3
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnlyFiles.h"
 
 EventJournal& EventJournal::Shared() {
     static EventJournal journal;
@@ -32,6 +33,7 @@ bool EventJournal::SetDataDir(const std::filesystem::path& dataDir) {
         engine::Log::Warning("analytics: cannot write " + (dataDir / kFileName).string());
         return false;
     }
+    engine::MakeOwnerOnlyFile(dataDir / kFileName);
     return true;
 }
 

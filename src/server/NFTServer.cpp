@@ -11,6 +11,7 @@
 #include "engine/services/Storage.h"
 #include "frame/CompletablePanel.h"
 #include "frame/UIRoot.h"
+#include "server/ReplyExcerpt.h"
 #include "server/ServerCheck.h"
 #include "server/ServerSettings.h"
 
@@ -79,7 +80,7 @@ engine::Routine Send(HttpRequest::Method method, std::string url, engine::HttpFi
     }
     std::string body = request->Body();
     request.reset();
-    if (DevelopmentRun() && !CarriesSecrets(url)) engine::Log::Info(body);
+    if (DevelopmentRun() && !CarriesSecrets(url)) engine::Log::Info(ReplyExcerpt(body));
     Deliver(callback, std::move(body));
 }
 

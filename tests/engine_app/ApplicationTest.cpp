@@ -58,6 +58,39 @@ TEST(Application, StartsWithDataFolderLogAndSeed) {
     EXPECT_EQ(file.str().find("reg-key-5d1e"), std::string::npos);
 }
 
+std::filesystem::perms Mode(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(Application, TheDataFolderAndItsFilesAreTheOwnersOnly) {
+    constexpr auto folderMode = std::filesystem::perms::owner_all;
+    constexpr auto fileMode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    for (const bool existing : {false, true}) {
+        TempFolder data;
+        const std::filesystem::path dir = data.path() / "data";
+        if (existing) {
+            // What an earlier build left: everything readable by everyone.
+            data.Write("data/hipporun.log", "[info] old\n");
+            data.Write("data/analytics.jsonl", "{}\n");
+            data.Write("data/notes.txt", "x");
+            std::filesystem::permissions(dir, std::filesystem::perms::all);
+            for (const char* name : {"hipporun.log", "analytics.jsonl", "notes.txt"})
+                std::filesystem::permissions(dir / name, std::filesystem::perms::all);
+        }
+        Started run({{"HIPPORUN_DATA_DIR", dir.string()}});
+        ASSERT_TRUE(run.ok);
+        EXPECT_EQ(Mode(dir), folderMode) << "existing " << existing;
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (!entry.is_regular_file()) continue;
+            ++files;
+            EXPECT_EQ(Mode(entry.path()), fileMode) << entry.path() << " existing " << existing;
+        }
+        EXPECT_GE(files, existing ? 5u : 2u) << "the log and the store, and what was there";
+        EXPECT_TRUE(Log::SetFile({}));
+    }
+}
+
 TEST(Application, RefusesToStartOnBadSettingsOrScene) {
     TempFolder data;
     const std::string dir = (data.path() / "d").string();

@@ -51,10 +51,23 @@ TEST(HeadlessBackend, DeviceStateIsSetByControls) {
     EXPECT_FALSE(device.IsNetworkReachable());
 
     const int64_t before = device.WallClockMillis();
-    controls.ShiftWallClock(-25LL * 3600 * 1000);
+    ASSERT_TRUE(controls.ShiftWallClock(-25LL * 3600 * 1000));
     const int64_t shifted = device.WallClockMillis();
     // The shift, give or take the real time that passed between the two reads.
     EXPECT_NEAR(static_cast<double>(before - shifted), 25.0 * 3600 * 1000, 1000.0);
+}
+
+TEST(HeadlessBackend, TheWallClockMovesAtMostAHundredYearsEitherWay) {
+    HeadlessDevice device;
+    constexpr int64_t limit = DeviceControls::kMaxWallClockShiftMillis;
+    EXPECT_TRUE(device.ShiftWallClock(limit));
+    EXPECT_FALSE(device.ShiftWallClock(1));
+    EXPECT_TRUE(device.ShiftWallClock(-limit));
+    EXPECT_TRUE(device.ShiftWallClock(-limit));
+    EXPECT_FALSE(device.ShiftWallClock(-1));
+    EXPECT_FALSE(device.ShiftWallClock(INT64_MIN));
+    EXPECT_FALSE(device.ShiftWallClock(INT64_MAX));
+    EXPECT_EQ(device.clockShiftMillis(), -limit);
 }
 
 TEST(HeadlessBackend, ScreenshotsNeedARendererMadeAtTheFirstOne) {

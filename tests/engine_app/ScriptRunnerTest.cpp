@@ -122,7 +122,7 @@ TEST_F(ScriptRunnerTest, ScriptErrorsRunNothing) {
     EXPECT_EQ(Run("frames 2\nwait soon\nfly away\nexpect-text A \"open\n"), ScriptRunner::kScriptError);
     EXPECT_EQ(frames(), 0);
     EXPECT_EQ(out_.str(),
-              "FAIL 2: wait soon -- S must be a number of seconds >= 0\n"
+              "FAIL 2: wait soon -- S must be a number of seconds from 0 to 1e15\n"
               "FAIL 3: fly away -- unknown command fly\n"
               "FAIL 4: expect-text A \"open -- unterminated quoted string\n");
     EXPECT_EQ(Run("frames 1"), ScriptRunner::kPassed);
@@ -179,6 +179,21 @@ TEST_F(ScriptRunnerTest, DeviceCommandsReachTheHeadlessDevice) {
     EXPECT_EQ(device.clockShiftMillis(), 3 * 1800 * 1000);
     EXPECT_EQ(Run("net on\n"), ScriptRunner::kPassed);
     EXPECT_TRUE(device.IsNetworkReachable());
+}
+
+TEST_F(ScriptRunnerTest, ClockShiftsAddUpToAtMostAHundredYears) {
+    HeadlessDevice& device = backend_.platform().device();
+    EXPECT_EQ(Run("clock 876000\nclock 876000\nframes 1\n"), ScriptRunner::kScriptError);
+    EXPECT_EQ(device.clockShiftMillis(), 876000LL * 3600 * 1000) << "the refused shift changes nothing";
+    EXPECT_EQ(frames(), 0);
+    EXPECT_NE(out_.str().find("FAIL 2: clock 876000"), std::string::npos) << out_.str();
+}
+
+TEST_F(ScriptRunnerTest, SecondsBeyondTheFrameCounterStopTheScriptBeforeItsFirstFrame) {
+    EXPECT_EQ(Run("frames 1\nwait-for UIRoot/Later 1e300\n"), ScriptRunner::kScriptError);
+    EXPECT_EQ(frames(), 0);
+    EXPECT_EQ(Stream("wait 1e300\n"), ScriptRunner::kScriptError);
+    EXPECT_EQ(frames(), 0);
 }
 
 }  // namespace

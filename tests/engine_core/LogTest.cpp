@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -49,6 +50,43 @@ TEST_F(LogTail, LongLinesAreBoundedByTheirTextAndTheNewestIsAlwaysKept) {
     Log::Debug("after");
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_EQ(Log::Lines().back().text, "after");
+}
+
+TEST_F(LogTail, AFullFileMovesAsideAndANewOneStarts) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "run.log";
+    const std::filesystem::path old = folder / "run.log.1";
+    folder.Write("run.log.1", "from an earlier run\n");
+    ASSERT_TRUE(Log::SetFile(file, 1000));
+    const std::string text(90, 'x');  // "[debug] " + text + newline: 99 bytes a line
+    for (int i = 0; i < 25; ++i) Log::Debug(std::string(1, char('A' + i)) + text);
+    EXPECT_TRUE(Log::SetFile({}));
+
+    EXPECT_LE(std::filesystem::file_size(file), 1000u);
+    EXPECT_LE(std::filesystem::file_size(old), 1000u);
+    std::ifstream current(file);
+    std::string first;
+    std::getline(current, first);
+    EXPECT_EQ(first, "[debug] U" + text) << "lines 20 to 24 are in the new file";
+    std::ifstream previous(old);
+    std::getline(previous, first);
+    EXPECT_EQ(first, "[debug] K" + text) << "lines 10 to 19 replaced the oldest file";
+    const auto private_ = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask, private_);
+    EXPECT_EQ(std::filesystem::status(old).permissions() & std::filesystem::perms::mask, private_);
+}
+
+TEST_F(LogTail, AnExistingFileCountsTowardsTheBoundAndLosesItsWideMode) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Write("run.log", std::string(950, 'o') + "\n");
+    std::filesystem::permissions(file, std::filesystem::perms::all);
+    ASSERT_TRUE(Log::SetFile(file, 1000));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Log::Debug(std::string(90, 'n'));
+    EXPECT_TRUE(Log::SetFile({}));
+    EXPECT_EQ(std::filesystem::file_size(folder / "run.log.1"), 951u);
+    EXPECT_EQ(std::filesystem::file_size(file), 99u);
 }
 
 }  // namespace

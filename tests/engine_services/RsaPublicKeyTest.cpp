@@ -38,6 +38,12 @@ protected:
 
     static std::string Modulus() { return ParamBase64(pair_.get(), OSSL_PKEY_PARAM_RSA_N); }
     static std::string Exponent() { return ParamBase64(pair_.get(), OSSL_PKEY_PARAM_RSA_E); }
+    // An odd number eight bits longer than the modulus.
+    static std::string ModulusTimes256Plus1() {
+        std::optional<Bytes> bytes = Crypto::Base64Decode(Modulus());
+        bytes->push_back(1);
+        return Crypto::Base64Encode(*bytes);
+    }
 
     static std::optional<std::string> Decrypt(const Bytes& cipher) {
         std::unique_ptr<EVP_PKEY_CTX, CtxFree> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, pair_.get(), nullptr));
@@ -114,6 +120,9 @@ TEST_F(RsaPublicKeyTest, UnreadableKeysGiveNoneWithAnErrorLine) {
         "<RSAKeyValue><Modulus>" + m + "</Modulus><Modulus>" + m + "</Modulus><Exponent>" + e +
             "</Exponent></RSAKeyValue>",
         "<RSAKeyValue><Modulus/><Exponent>" + e + "</Exponent></RSAKeyValue>",
+        // Exponents the key check lets through and encryption refuses: the modulus itself, and one above it.
+        "<RSAKeyValue><Modulus>" + m + "</Modulus><Exponent>" + m + "</Exponent></RSAKeyValue>",
+        "<RSAKeyValue><Modulus>" + m + "</Modulus><Exponent>" + ModulusTimes256Plus1() + "</Exponent></RSAKeyValue>",
     };
     for (const std::string& xml : bad) {
         Log::ClearMemory();

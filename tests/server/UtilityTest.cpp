@@ -63,7 +63,7 @@ TEST(UtilityTest, MillisecondNowReadsTheDeviceClock) {
 TEST(UtilityTest, MillisecondNowFollowsAShiftedDeviceClock) {
     engine::Engine engine;
     auto& platform = engine.AddSystemAs<engine::Platform>(std::make_unique<engine::HeadlessPlatform>());
-    platform.device().ShiftWallClock(-3 * 3600 * 1000);
+    ASSERT_TRUE(platform.device().ShiftWallClock(-3 * 3600 * 1000));
     const auto now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();

@@ -157,6 +157,24 @@ TEST_F(WireFormatTest, RepliesAreLoggedInDevelopmentRunsExceptSecretCarryingOnes
     EXPECT_FALSE(engine::Log::Contains("w1 w2"));
 }
 
+TEST_F(WireFormatTest, ALongReplyIsLoggedAsItsFirstTwoKilobytesAndItsLength) {
+    // Nine bytes before two-byte characters: byte 2048 falls inside one.
+    std::string body = R"({"data":")";
+    for (int i = 0; i < 3000; ++i) body += "é";
+    body += R"(","success":true})";
+    server_.SetReply("product:list", {200, body});
+    bool answered = false;
+    NFT::API::Shop::Instance().Shop_productList([&](auto) { answered = true; });
+    ASSERT_TRUE(client_.RunUntil([&] { return answered; }));
+    const std::string excerpt = body.substr(0, 2047) + " ... (" + std::to_string(body.size()) + " bytes in all)";
+    size_t found = 0;
+    for (const engine::Log::Line& line : engine::Log::Lines()) {
+        EXPECT_LE(line.text.size(), 2200u) << "no log line carries the whole reply";
+        found += line.text == excerpt ? 1 : 0;
+    }
+    EXPECT_EQ(found, 1u);
+}
+
 TEST_F(WireFormatTest, TokenGoesWithEveryOperationButTheFourOpenOnes) {
     LogIn("T0K");
     int answers = 0;

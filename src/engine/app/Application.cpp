@@ -1,9 +1,11 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/DeviceControls.h"
 #include "engine/app/HttpSystem.h"
+#include "engine/app/ScriptCommand.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
 #include "engine/scene3d/InstallScene3d.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/RegisterUiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnlyFiles.h"
 #include "engine/services/Storage.h"
 
 namespace engine {
@@ -63,12 +66,12 @@ bool Application::Start(const EnvironmentLookup& environment) {
 
 bool Application::PrepareDataDir() {
     dataDir_ = settings_.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir_, ec);
-    if (ec || !std::filesystem::is_directory(dataDir_)) {
+    if (const std::error_code ec = MakeOwnerOnlyFolder(dataDir_)) {
         Log::Error("hipporun: cannot create the data folder " + dataDir_.string() + ": " + ec.message());
         return false;
     }
+    // Files an earlier build left readable by everyone.
+    MakeOwnerOnlyFiles(dataDir_);
     if (!Log::SetFile(dataDir_ / "hipporun.log")) {
         Log::Warning("hipporun: cannot write the log file in " + dataDir_.string());
     }
@@ -132,6 +135,9 @@ int Application::Run() {
 }
 
 long long Application::FramesFor(double seconds) const {
+    // Out of range (or NaN) would make the conversion below undefined.
+    if (!(seconds >= 0.0)) return 0;
+    seconds = std::min(seconds, kMaxScriptSeconds);
     // A small tolerance so "wait 0.05" at 60 fps is 3 frames, not 4 by rounding.
     return static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-6));
 }

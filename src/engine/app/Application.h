@@ -35,7 +35,8 @@ public:
     // --screenshot-at, the screenshot is written: exit code 1 when it could not be). The exit code.
     int Run();
 
-    // Whole frames that cover `seconds` of game time at the backend's frame length.
+    // Whole frames that cover `seconds` of game time at the backend's frame length; `seconds` is
+    // taken within 0 to kMaxScriptSeconds (scripts are checked for that before they run).
     long long FramesFor(double seconds) const;
     double frameSeconds() const { return frameSeconds_; }
 

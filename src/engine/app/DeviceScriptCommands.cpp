@@ -1,5 +1,7 @@
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/app/DeviceControls.h"
@@ -9,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+constexpr double kMillisPerHour = 3600.0 * 1000.0;
 
 ScriptResult ExpectLog(const ScriptArgs& args, bool wanted) {
     if (Log::Contains(args[0]) == wanted) return ScriptResult::Ok();
@@ -30,7 +34,9 @@ ScriptResult Clock(Application& app, const ScriptArgs& args) {
     DeviceControls* controls = app.backend().deviceControls();
     if (controls == nullptr) return ScriptResult::Fail("this front end has no settable clock");
     const double hours = *ParseScriptNumber(args[0]);
-    controls->ShiftWallClock(static_cast<int64_t>(std::llround(hours * 3600.0 * 1000.0)));
+    if (!controls->ShiftWallClock(static_cast<int64_t>(std::llround(hours * kMillisPerHour)))) {
+        return ScriptResult::Error("the clock would move more than 100 years from the machine's");
+    }
     return ScriptResult::Ok();
 }
 
@@ -39,6 +45,14 @@ ScriptResult DecimalSeparator(Application& app, const ScriptArgs& args) {
     if (controls == nullptr) return ScriptResult::Fail("this front end has no settable number format");
     controls->SetDecimalSeparator(args[0] == "comma" ? ',' : '.');
     return ScriptResult::Ok();
+}
+
+// One shift is refused before the first frame; the total is checked when it is applied.
+std::string CheckClockHours(std::string_view word) {
+    const std::optional<double> hours = ParseScriptNumber(word);
+    constexpr double limit = static_cast<double>(DeviceControls::kMaxWallClockShiftMillis) / kMillisPerHour;
+    if (!hours || std::fabs(*hours) > limit) return "+H must be a number of hours from -876600 to +876600 (100 years)";
+    return {};
 }
 
 ScriptResult Screenshot(Application& app, const ScriptArgs& args) {
@@ -65,7 +79,7 @@ void AddDeviceScriptCommands(ScriptCommandTable& table) {
                    app.SetOnline(args[0] == "on");
                    return ScriptResult::Ok();
                }});
-    table.Add({"clock", {ScriptArg::Number("+H")}, Clock});
+    table.Add({"clock", {ScriptArg::Checked("+H", CheckClockHours)}, Clock});
     table.Add({"screenshot", {ScriptArg::Text("FILE")}, Screenshot});
     table.Add({"decimal-separator", {ScriptArg::Choice({"point", "comma"})}, DecimalSeparator});
 }

@@ -26,7 +26,9 @@ std::string ScriptArg::Check(std::string_view word) const {
         case Kind::Text: return {};
         case Kind::Seconds: {
             const auto value = ParseScriptNumber(word);
-            return value && *value >= 0.0 ? std::string() : name + " must be a number of seconds >= 0";
+            return value && *value >= 0.0 && *value <= kMaxScriptSeconds
+                       ? std::string()
+                       : name + " must be a number of seconds from 0 to 1e15";
         }
         case Kind::Count: return ParseScriptCount(word) ? std::string() : name + " must be a whole number >= 0";
         case Kind::Number: return ParseScriptNumber(word) ? std::string() : name + " must be a number";

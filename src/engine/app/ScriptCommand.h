@@ -9,11 +9,15 @@ namespace engine {
 
 class Application;
 
+// The longest wait a script may ask for: its frames still fit the frame counter at the highest
+// frame rate (--fps 1000).
+inline constexpr double kMaxScriptSeconds = 1e15;
+
 // What one argument of a script command must look like; checked before the script runs.
 struct ScriptArg {
     enum class Kind {
         Text,  // any word or quoted string
-        Seconds,  // a number >= 0
+        Seconds,  // a number from 0 to kMaxScriptSeconds
         Count,  // a whole number >= 0
         Number,  // a number, may be signed ("+3", "-2.5")
         Choice,  // one of `choices`

@@ -34,8 +34,10 @@ public:
     [[nodiscard]] static bool Contains(std::string_view fragment);
     static void ClearMemory();
 
-    // Opens (appends to) a log file; an empty path closes it.
-    [[nodiscard]] static bool SetFile(const std::filesystem::path& path);
+    // A log file that reaches this size becomes FILE.1 (replacing an older one) and a new file starts.
+    static constexpr size_t kFileRotateBytes = 4u << 20;
+    // Opens (appends to) a log file, readable by its owner only; an empty path closes it.
+    [[nodiscard]] static bool SetFile(const std::filesystem::path& path, size_t rotateBytes = kFileRotateBytes);
     // Lines below this level are kept in the tail but not printed to stderr.
     static void SetConsoleLevel(LogLevel level);
 

@@ -1,6 +1,8 @@
 #include "engine/services/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -9,6 +11,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/core/OwnerOnlyFiles.h"
 
 namespace engine {
 
@@ -47,6 +50,14 @@ std::filesystem::path FreeName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// SQLite gives its journal and WAL files the database file's mode: the file is made (or set) 0600
+// before SQLite opens it, and companions an earlier build left are set too.
+void MakeDatabaseOwnerOnly(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) MakeOwnerOnlyFile(file.string() + suffix);
+}
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
@@ -63,11 +74,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    MakeDatabaseOwnerOnly(file);
     OpenResult result = store->OpenDatabase(file.string());
     if (result.outcome == OpenOutcome::Opened) return store;
     store->CloseDatabase();
     if (result.outcome == OpenOutcome::Unreadable) {
         store->MoveAside(file, result.reason);
+        MakeDatabaseOwnerOnly(file);
         result = store->OpenDatabase(file.string());
         if (result.outcome == OpenOutcome::Opened) return store;
         store->CloseDatabase();

@@ -111,6 +111,19 @@ EVP_PKEY* BuildKey(const BIGNUM* modulus, const BIGNUM* exponent) {
     return ctx && EVP_PKEY_public_check(ctx.get()) == 1;
 }
 
+[[nodiscard]] bool EncryptsOneByte(EVP_PKEY* key) {
+    const unsigned char plain = 0;
+    CtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key, nullptr));
+    std::size_t size = 0;
+    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
+        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1 ||
+        EVP_PKEY_encrypt(ctx.get(), nullptr, &size, &plain, 1) != 1) {
+        return false;
+    }
+    Bytes out(size);
+    return EVP_PKEY_encrypt(ctx.get(), out.data(), &size, &plain, 1) == 1;
+}
+
 }  // namespace
 
 void RsaPublicKey::Deleter::operator()(EVP_PKEY* key) const { EVP_PKEY_free(key); }
@@ -132,6 +145,9 @@ std::optional<RsaPublicKey> RsaPublicKey::FromXml(std::string_view xml) {
     if (key == nullptr) return Refuse(OpenSslError());
     RsaPublicKey result(key);
     if (!PassesPublicCheck(key)) return Refuse(OpenSslError());
+    // The check passes exponents that encryption refuses (one not below the modulus, one over 64 bits
+    // with a modulus over 3072): a key is usable only when it encrypts.
+    if (!EncryptsOneByte(key)) return Refuse(OpenSslError());
     return result;
 }
 

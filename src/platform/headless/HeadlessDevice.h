@@ -21,7 +21,7 @@ public:
     [[nodiscard]] char DecimalSeparator() override { return decimalSeparator_; }
 
     void SetNetworkReachable(bool reachable) override { reachable_ = reachable; }
-    void ShiftWallClock(int64_t milliseconds) override { clockShiftMillis_ += milliseconds; }
+    [[nodiscard]] bool ShiftWallClock(int64_t milliseconds) override;
     void SetDecimalSeparator(char separator) override { decimalSeparator_ = separator; }
 
     void SetStandardOffsetMinutes(int minutes) { offsetMinutes_ = minutes; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "server/NFTConfig.h"
+#include "server/ReplyExcerpt.h"
 
 namespace NFT::API {
 
@@ -10,7 +11,7 @@ std::string Other::Server_Status_Url() { return NFTConfig::RootUrl() + "server:s
 void Other::Server_Status(Callback<ServerStatusResult> callback, engine::Component* owner) {
     engine::Log::Info("开始检查服务器状态");
     auto done = [callback = std::move(callback)](std::optional<std::string> text) {
-        engine::Log::Info("服务器状态：" + text.value_or(""));
+        engine::Log::Info("服务器状态：" + ReplyExcerpt(text.value_or("")));
         std::optional<ServerStatusResult> record = ReadReply<ServerStatusResult>(text);
         if (callback) callback(std::move(record));
     };
