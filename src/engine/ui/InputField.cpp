@@ -264,7 +264,8 @@ std::optional<float> InputField::HorizontalScroll(const LaidOutLabel& label) {
 void InputField::KeepCaretInView() {
     Text* label = multiLine ? nullptr : textComponent.get();
     if (!label) return;
-    if (const std::optional<LaidOutLabel> laid = label->LayOutNow()) HorizontalScroll(*laid);
+    if (const std::optional<LaidOutLabel> laid = label->LayOutNow())
+        (void)HorizontalScroll(*laid);  // for the scroll it keeps
 }
 
 void InputField::AppendBehindGlyphs(const LaidOutLabel& label, float scroll, UiDrawList& out) {
