@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <thread>
 #include <optional>
 #include <random>
 #include <string>
@@ -29,7 +32,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "runner/Game.h"
 #include "server/NFTServer.h"
-#include "server/RecordingServer.h"
+#include "engine_net/TestServer.h"
 #include "server/api/NFTSData.h"
 
 namespace {
@@ -79,22 +82,56 @@ NFTSData MixedHippo(int k, std::mt19937& random) {
     return h;
 }
 
-// The replies the roster asks for and the server pictures (devserver's own files), from loopback.
-void AnswerTheRoster(RecordingServer& server) {
-    std::mt19937 random(50);
-    std::vector<NFTSData> hippos;
-    for (int k = 0; k < kHippos; ++k) hippos.push_back(MixedHippo(k, random));
-    server.SetReply("nfts:myHippos", {200, Envelope(engine::json::WriteLenient(hippos))});
-    server.SetReply("game:getUsingHippo", {200, Envelope(R"("1000")")});
-    server.SetReply("sys:resourcesUrls", {200, Envelope(R"({"images":{"hippo":")" + server.base() + R"(pictures"}})")});
-    for (const char* kind : {"hippo", "avatar"}) {
-        for (int i = 1; i <= kServerPictures; ++i) {
-            const std::string file = fmt::format("{}_{}.png", kind, i);
-            server.SetReply("pictures/" + file,
-                            {200, ReadFile(std::filesystem::path(HR_DEVSERVER_PICTURES_DIR) / file)});
-        }
+// The server as the roster sees it, on loopback: the hippos, the hippo in use, the picture base and
+// the server pictures (devserver's own files, sent as pictures so that nothing compresses them);
+// every other call a success without data.
+class RosterServer {
+public:
+    RosterServer() {
+        char pattern[] = "/tmp/hr-bench-roster-server-XXXXXX";
+        dir_ = ::mkdtemp(pattern);
+        testing_support::MakeSelfSignedCertificate(dir_);
+        server_ = std::make_unique<httplib::SSLServer>((dir_ / "cert.pem").c_str(), (dir_ / "key.pem").c_str());
+        server_->set_tcp_nodelay(true);
+        server_->Get(R"(/api/v1/pictures/(\w+\.png))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(ReadFile(std::filesystem::path(HR_DEVSERVER_PICTURES_DIR) / req.matches[1].str()),
+                            "image/png");
+        });
+        auto api = [this](const httplib::Request& req, httplib::Response& res) {
+            const auto it = replies_.find(req.matches[1]);
+            res.set_content(Envelope(it == replies_.end() ? "null" : it->second), "application/json");
+        };
+        server_->Get(R"(/api/v1/([\w:]+))", api);
+        server_->Post(R"(/api/v1/([\w:]+))", api);
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        std::mt19937 random(50);
+        std::vector<NFTSData> hippos;
+        for (int k = 0; k < kHippos; ++k) hippos.push_back(MixedHippo(k, random));
+        replies_ = {{"nfts:myHippos", engine::json::WriteLenient(hippos)},
+                    {"game:getUsingHippo", R"("1000")"},
+                    {"sys:resourcesUrls", R"({"images":{"hippo":")" + base() + R"(pictures"}})"}};
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-}
+    ~RosterServer() {
+        server_->stop();
+        thread_.join();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    RosterServer(const RosterServer&) = delete;
+    RosterServer& operator=(const RosterServer&) = delete;
+
+    std::string base() const { return "https://127.0.0.1:" + std::to_string(port_) + "/api/v1/"; }
+    std::filesystem::path certificate() const { return dir_ / "cert.pem"; }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<httplib::SSLServer> server_;
+    std::thread thread_;
+    int port_ = -1;
+    std::map<std::string, std::string> replies_;
+};
 
 // The roster once all its rows are built; none before.
 NFT_HipposList* BuiltRoster() {
@@ -153,8 +190,7 @@ private:
 }  // namespace
 
 int RosterChild(const char* dataDir, int frames, const char* screenshot) {
-    RecordingServer server;
-    AnswerTheRoster(server);
+    const RosterServer server;
     RegisterGameComponents();
     engine::AppOptions options;
     options.contentDir = HR_CONTENT_DIR;
