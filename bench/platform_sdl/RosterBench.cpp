@@ -26,6 +26,8 @@
 #include "engine/core/Object.h"
 #include "engine/json/Record.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 #include "frame/UIRoot.h"
 #include "hub/NFT_HipposImage.h"
 #include "hub/NFT_HipposList.h"
@@ -187,6 +189,25 @@ private:
     glm::vec2 position_ = kStart;
 };
 
+// What the last frame's UI asks the rasteriser to fill, on stderr: where its fragment work goes.
+void PrintDrawList(engine::Engine& engine) {
+    engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
+    if (!ui) return;
+    engine::UiDrawList list;
+    ui->BuildDrawList(engine, list);
+    const engine::UiRect screen{0, 0, static_cast<float>(kWindow.x), static_cast<float>(kWindow.y)};
+    size_t quads = 0;
+    double pixels = 0;
+    for (const engine::UiDrawItem& item : list.items) {
+        quads += item.kind == engine::UiDrawItem::Kind::Quad;
+        const engine::UiRect area = item.clip ? engine::UiRect::Intersection(item.rect, *item.clip) : item.rect;
+        const engine::UiRect shown = engine::UiRect::Intersection(area, screen);
+        if (!shown.empty()) pixels += static_cast<double>(shown.width) * shown.height;
+    }
+    std::fprintf(stderr, "roster draw list: %zu items (%zu quads), %.2f M pixels\n", list.items.size(), quads,
+                 pixels / 1e6);
+}
+
 }  // namespace
 
 int RosterChild(const char* dataDir, int frames, const char* screenshot) {
@@ -245,6 +266,7 @@ int RosterChild(const char* dataDir, int frames, const char* screenshot) {
         if (decoding) decodeMs.push_back(elapsed);
     }
     if (screenshot && !backend.WriteScreenshot(engine, screenshot)) return 1;
+    PrintDrawList(engine);
     fmt::print("{} {} {} {} {} {}\n", Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(decodeMs, 0.5),
                Percentile(decodeMs, 0.99), decodeMs.size(), 1.0f - list->verticalNormalizedPosition());
     std::fflush(stdout);
