@@ -80,10 +80,13 @@ public:
     std::vector<UiDrawItem> items;
     std::vector<WorldTextItem> worldTexts;
     std::array<FontRef, kFontStyleCount> fonts;
+    // Screen areas that opaque UI covers: nothing drawn before the UI shows there.
+    std::vector<UiRect> opaqueAreas;
 
     void Clear() {
         items.clear();
         worldTexts.clear();
+        opaqueAreas.clear();
         text_.clear();
         glyphs_.clear();
         fonts = {};
