@@ -77,7 +77,7 @@ int StartScreenChild(const char* dataDir, int frames, const char* screenshot) {
     if (!app.Step()) return 1;
     engine::Engine& engine = app.engine();
     engine.scene().DestroyImmediate(engine.scene().Find("Init"));
-    if (UIRoot* root = UIRoot::Existing(); root && root->Splash) root->Splash->gameObject().SetActive(false);
+    if (UIRoot* root = UIRoot::Existing()) root->HideSplash();
     NFTServer::Instance()->SetLoginData(EmailLoginData{});
     Game::CreateGame(1);
     if (!Game::Instance()) return 1;

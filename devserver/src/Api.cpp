@@ -1,20 +1,14 @@
 #include "Api.h"
 
 #include "Codes.h"
+#include "TextParam.h"
 
 #include <charconv>
 
 namespace devserver {
 
 std::optional<std::string> Context::param(const std::string& name, std::size_t maxLength) const {
-    if (!request.has_param(name)) {
-        return std::nullopt;
-    }
-    std::string value = request.get_param_value(name);
-    if (value.size() > maxLength) {
-        return std::nullopt;
-    }
-    return value;
+    return textParam(request.params, name, maxLength);
 }
 
 Reply Reply::ok(Json data) {

@@ -58,7 +58,7 @@ struct Context {
     std::int64_t realNow = 0;  // machine clock, ms
     std::optional<User> user;  // set for authorised paths
 
-    // The parameter (query for GET, form body for POST); none when absent or longer than maxLength.
+    // The parameter (query for GET, form body for POST); none when absent, longer than maxLength or not UTF-8.
     std::optional<std::string> param(const std::string& name, std::size_t maxLength = 256) const;
     const User& me() const { return *user; }
 };

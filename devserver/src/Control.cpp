@@ -4,6 +4,7 @@
 #include "Api.h"
 #include "Digest.h"
 #include "Duration.h"
+#include "JsonText.h"
 #include "PictureLibrary.h"
 #include "Potions.h"
 
@@ -229,7 +230,7 @@ int Control::grantHippos(std::optional<std::int64_t> user, const HippoChanges& c
         if (!added) {
             return refuse("cannot write the state");
         }
-        fmt::print("{}\n", added->toJson().dump());
+        fmt::print("{}\n", jsonText(added->toJson()));
     }
     return 0;
 }
@@ -255,7 +256,7 @@ int Control::editHippo(std::int64_t id, const HippoChanges& changes) {
     if (!ok) {
         return refuse("cannot write the state");
     }
-    fmt::print("{}\n", hippo->toJson().dump());
+    fmt::print("{}\n", jsonText(hippo->toJson()));
     return 0;
 }
 
@@ -278,7 +279,7 @@ int Control::listHippos(std::optional<std::int64_t> user) {
     for (const auto& hippo : hippos_.ofUser(*id)) {
         auto json = hippo.toJson();
         json["stamina"] = hippo.stamina;
-        fmt::print("{}\n", json.dump());
+        fmt::print("{}\n", jsonText(json));
     }
     return 0;
 }
@@ -327,9 +328,16 @@ int Control::potionReady(std::optional<std::int64_t> user, const std::string& pr
 int Control::moveClock(const std::string& duration) {
     const auto delta = parseDurationMs(duration);
     if (!delta) {
-        return refuse("a duration is a whole number with ms, s, m, h or d, e.g. +25h or -3d");
+        return refuse(
+            "a duration is one sign, a whole number and ms, s, m, h or d, at most 100 years, e.g. +25h or -3d");
     }
-    const std::int64_t offset = meta_.read().clockOffsetMs + *delta;
+    const std::int64_t current = meta_.read().clockOffsetMs;
+    // Both stay within 100 years, so the sum cannot overflow and the offset stays as bounded as one move.
+    if (current < -kMaxDurationMs || current > kMaxDurationMs || current + *delta < -kMaxDurationMs ||
+        current + *delta > kMaxDurationMs) {
+        return refuse(fmt::format("the clock offset stays within 100 years (now {} ms)", current));
+    }
+    const std::int64_t offset = current + *delta;
     if (!meta_.set("clockOffsetMs", std::to_string(offset))) {
         return refuse("cannot write the state");
     }
@@ -388,23 +396,32 @@ int Control::listFaults() {
 
 int Control::setWithdrawalStatus(std::int64_t id, std::int64_t status) {
     if (status < 0 || status > 2) {
-        return refuse("status is 0 (applied), 1 (done) or 2 (rejected)");
+        return refuse("status is 0 (applied), 1 (paid) or 2 (rejected)");
     }
-    const auto w = withdrawals_.byId(id);
-    if (!w) {
-        return refuse("no such withdrawal");
-    }
+    std::string refusal = "cannot write the state";
     const bool ok = db_.transaction([&] {
-        // A rejected withdrawal goes back to the game account.
-        if (status == 2 && w->status != 2 && !assets_.add(w->userId, kGameAccount, w->asset, w->units, realNowMs())) {
+        // Read inside the transaction, so two ctl runs at once cannot both see "applied" and refund twice.
+        const auto w = withdrawals_.byId(id);
+        if (!w) {
+            refusal = "no such withdrawal";
             return false;
         }
-        return withdrawals_.setStatus(id, status);
+        if (!WithdrawalStore::canMove(w->status, status)) {
+            refusal = fmt::format("withdrawal {} is {}{}; only an applied withdrawal becomes paid or rejected", id,
+                                  WithdrawalStore::statusName(w->status), w->status == 0 ? "" : ", a final state");
+            return false;
+        }
+        // A rejected withdrawal goes back to the game account, once: this is the only way into "rejected".
+        if (status == WithdrawalStore::kRejected &&
+            !assets_.add(w->userId, kGameAccount, w->asset, w->units, realNowMs())) {
+            return false;
+        }
+        return withdrawals_.move(id, w->status, status);
     });
     if (!ok) {
-        return refuse("cannot write the state");
+        return refuse(refusal);
     }
-    fmt::print("withdrawal {} status {}\n", id, status);
+    fmt::print("withdrawal {} status {} ({})\n", id, status, WithdrawalStore::statusName(status));
     return 0;
 }
 
@@ -458,7 +475,7 @@ int Control::show() {
                                  {"remaining", fault.remaining},
                                  {"ms", fault.delayMs}});
     }
-    fmt::print("{}\n", out.dump(2));
+    fmt::print("{}\n", jsonText(out, 2));
     return 0;
 }
 

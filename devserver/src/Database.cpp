@@ -84,6 +84,14 @@ CREATE TABLE IF NOT EXISTS verify_codes (
   code_hash TEXT NOT NULL,
   created INTEGER NOT NULL,
   used INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS code_attempts (
+  id INTEGER PRIMARY KEY,
+  email TEXT NOT NULL,
+  time INTEGER NOT NULL,
+  code_id INTEGER NOT NULL,
+  wrong INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS code_attempts_email ON code_attempts(email, time);
+CREATE INDEX IF NOT EXISTS code_attempts_code ON code_attempts(code_id);
 CREATE TABLE IF NOT EXISTS faults (
   path TEXT PRIMARY KEY,
   kind TEXT NOT NULL,

@@ -18,6 +18,8 @@ public:
 
     Statement prepare(const std::string& sql);
     bool exec(const std::string& sql);
+    // Rows the last write changed (under the connection lock, as the write itself).
+    int changes() const { return sqlite3_changes(db_); }
 
     // Runs fn inside BEGIN IMMEDIATE ... COMMIT under the connection lock; rolls back when fn is false.
     bool transaction(const std::function<bool()>& fn);

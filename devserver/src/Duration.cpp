@@ -1,30 +1,42 @@
 #include "Duration.h"
 
-#include <charconv>
-
 namespace devserver {
 
-std::optional<std::int64_t> parseDurationMs(const std::string& text) {
+namespace {
+
+std::int64_t unitScale(std::string_view unit) {
+    if (unit == "ms") return 1;
+    if (unit == "s") return 1000;
+    if (unit == "m") return 60 * 1000;
+    if (unit == "h") return 3600 * 1000;
+    if (unit == "d") return 24 * 3600 * 1000;
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> parseDurationMs(std::string_view text) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i++] == '-';
     }
-    std::int64_t value = 0;
-    const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (result.ec != std::errc() || value > 100LL * 365 * 24 * 3600 * 1000) {
+    const std::size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        ++i;
+    }
+    const std::int64_t scale = unitScale(text.substr(i));
+    if (i == digitsStart || scale == 0) {
         return std::nullopt;
     }
-    const std::string unit(result.ptr, text.data() + text.size());
-    std::int64_t scale = 0;
-    if (unit == "ms") scale = 1;
-    else if (unit == "s") scale = 1000;
-    else if (unit == "m") scale = 60 * 1000;
-    else if (unit == "h") scale = 3600 * 1000;
-    else if (unit == "d") scale = 24 * 3600 * 1000;
-    else return std::nullopt;
-    if (value > 100LL * 365 * 24 * 3600 * 1000 / scale) {
-        return std::nullopt;
+    // Checked against the limit digit by digit, so no spelling can overflow on the way.
+    const std::int64_t limit = kMaxDurationMs / scale;
+    std::int64_t value = 0;
+    for (std::size_t k = digitsStart; k < i; ++k) {
+        value = value * 10 + (text[k] - '0');
+        if (value > limit) {
+            return std::nullopt;
+        }
     }
     return (negative ? -value : value) * scale;
 }

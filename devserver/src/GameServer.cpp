@@ -1,21 +1,30 @@
 #include "GameServer.h"
 
 #include "Codes.h"
+#include "ConnectionThreads.h"
+#include "JsonText.h"
 #include "Log.h"
 
 #include <chrono>
 #include <thread>
+
+#include <sys/socket.h>
 
 namespace devserver {
 
 namespace {
 
 constexpr std::size_t kMaxPayload = 64 * 1024;
-constexpr int kThreads = 64;
+// Connections served at once; beyond that they wait for a thread. Slow ones are cut at their deadline.
+constexpr std::size_t kMaxConnectionThreads = 512;
+constexpr int kKeepAliveSeconds = 2;
+// cpp-httplib listens with a backlog of 5: a burst of connections overflows it and each dropped one
+// waits a second for its SYN to be sent again.
+constexpr int kListenBacklog = 1024;
 
 void sendJson(httplib::Response& res, int status, const Json& body) {
     res.status = status;
-    res.set_content(body.dump(), "application/json; charset=utf-8");
+    res.set_content(jsonText(body), "application/json; charset=utf-8");
 }
 
 void transportError(httplib::Response& res, int status, const std::string& msg) {
@@ -35,6 +44,7 @@ bool isFormBody(const httplib::Request& req) {
 
 GameServer::GameServer(Services& services, const Certificate& cert, const RsaKey& tlsKey, ServeOptions options)
     : services_(services), options_(std::move(options)),
+      deadlines_(std::chrono::milliseconds(options_.headTimeoutMs), std::chrono::seconds(kKeepAliveSeconds)),
       server_(std::make_unique<httplib::SSLServer>(cert.get(), tlsKey.get())) {
     install();
 }
@@ -54,11 +64,20 @@ void GameServer::install() {
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(1000000);
     // Short, so a stop never waits long on idle keep-alive connections.
-    server_->set_keep_alive_timeout(2);
+    server_->set_keep_alive_timeout(kKeepAliveSeconds);
     server_->set_read_timeout(10);
     server_->set_write_timeout(10);
     server_->set_payload_max_length(kMaxPayload);
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // A thread per connection and a deadline per connection: slow clients neither hold every thread
+    // nor keep theirs for long (cpp-httplib's read timeout restarts with each byte).
+    server_->new_task_queue = [] { return new ConnectionThreads(kMaxConnectionThreads); };
+    watching_ = server_->is_valid() && deadlines_.watch(server_->ssl_context());
+    server_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
+    server_->set_post_routing_handler(
+        [this](const httplib::Request& req, httplib::Response&) { deadlines_.requestDone(req.ssl); });
 
     for (auto group :
          {systemRoutes(), walletRoutes(), userRoutes(), gameRoutes(), taskRoutes(), shopRoutes(), assetRoutes()}) {
@@ -67,7 +86,9 @@ void GameServer::install() {
         }
     }
     // One pattern for every path and a map lookup: cpp-httplib tries its patterns one regex at a time.
+    // Handlers run once the whole request is in; from here until the reply no deadline applies.
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        deadlines_.requestStarted(req.ssl);
         const auto route = routes_.find(req.matches[1]);
         if (route == routes_.end()) {
             transportError(res, 404, "Unknown path " + req.path);
@@ -77,10 +98,14 @@ void GameServer::install() {
     };
     server_->Get(R"(/api/v1/([A-Za-z]+:[A-Za-z]+))", handler);
     server_->Post(R"(/api/v1/([A-Za-z]+:[A-Za-z]+))", handler);
-    server_->Get(R"(/res/hippo/([A-Za-z0-9_.-]+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { servePicture("hippo", req, res); });
-    server_->Get(R"(/res/props/([A-Za-z0-9_.-]+))",
-                 [this](const httplib::Request& req, httplib::Response& res) { servePicture("props", req, res); });
+    server_->Get(R"(/res/hippo/([A-Za-z0-9_.-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        deadlines_.requestStarted(req.ssl);
+        servePicture("hippo", req, res);
+    });
+    server_->Get(R"(/res/props/([A-Za-z0-9_.-]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        deadlines_.requestStarted(req.ssl);
+        servePicture("props", req, res);
+    });
     server_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (res.body.empty()) {
             transportError(res, res.status, res.status == 404 ? "Unknown path " + req.path : "Request refused");
@@ -98,6 +123,9 @@ int GameServer::bind() {
     if (port <= 0) {
         logError("cannot listen on {}:{}", options_.host, options_.port);
         return 0;
+    }
+    if (::listen(listenSocket_, kListenBacklog) != 0) {
+        logError("cannot raise the listen backlog");
     }
     const std::string origin = "https://" + publicHost() + ":" + std::to_string(port);
     services_.hippoPictureBase = origin + "/res/hippo";

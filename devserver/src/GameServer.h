@@ -1,6 +1,7 @@
 #pragma once
 // The HTTPS server: routes api/v1/ paths to handlers, applies ctl faults, serves pictures.
 #include "Api.h"
+#include "ConnectionDeadlines.h"
 
 #include <httplib.h>
 
@@ -16,13 +17,16 @@ struct ServeOptions {
     bool logRequests = false;
     // Tests: end when the process that started us ends, even if it crashed without stopping us.
     bool exitWithParent = false;
+    // The time a connection has for its TLS handshake and request head (and body), and for its next
+    // request after the keep-alive wait.
+    int headTimeoutMs = 5000;
 };
 
 class GameServer {
 public:
     GameServer(Services& services, const Certificate& cert, const RsaKey& tlsKey, ServeOptions options);
 
-    bool valid() const { return server_->is_valid(); }
+    bool valid() const { return server_->is_valid() && watching_; }
     // Binds; returns the port (0 on failure).
     int bind();
     // Blocks until stop().
@@ -39,8 +43,12 @@ private:
 
     Services& services_;
     ServeOptions options_;
+    // Outlives the server: its TLS context points at it until the last connection is freed.
+    ConnectionDeadlines deadlines_;
     std::unique_ptr<httplib::SSLServer> server_;
     std::map<std::string, Route> routes_;
+    bool watching_ = false;
+    int listenSocket_ = -1;
 };
 
 }  // namespace devserver

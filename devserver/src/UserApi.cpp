@@ -8,11 +8,29 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace devserver {
 
 namespace {
 
 constexpr const char* kWrongCodeText = "Email or verification code does not exist";
+
+// The refusal for a code attempt that did not pass; none when it was accepted.
+std::optional<Reply> codeRefusal(Context& ctx, CodeCheck check, const std::string& email) {
+    switch (check) {
+        case CodeCheck::Accepted: return std::nullopt;
+        case CodeCheck::Wrong: return Reply::refuse(codes::kWrongCode, kWrongCodeText);
+        case CodeCheck::Spent:
+            return Reply::refuse(codes::kCodeSpent, "Too many wrong codes: ask for a new verification code");
+        case CodeCheck::TooManyAttempts:
+            return Reply::refuse(
+                codes::kTooManyAttempts,
+                fmt::format("Too many attempts for this e-mail address: try again in {} seconds",
+                            std::max<std::int64_t>(1, ctx.s.codes.secondsUntilNextAttempt(email, ctx.now))));
+    }
+    return Reply::refuse(codes::kWrongCode, kWrongCodeText);
+}
 
 Reply emailLogin(Context& ctx) {
     const auto email = ctx.param("email", 254);
@@ -24,8 +42,11 @@ Reply emailLogin(Context& ctx) {
         return Reply::missing("code");
     }
     const auto user = ctx.s.users.byEmail(*email);
-    if (!user || !ctx.s.codes.consume(*email, "", *code, ctx.now)) {
+    if (!user) {
         return Reply::refuse(codes::kWrongCode, kWrongCodeText);
+    }
+    if (auto refusal = codeRefusal(ctx, ctx.s.codes.consume(*email, "", *code, ctx.now), *email)) {
+        return std::move(*refusal);
     }
     const auto token = ctx.s.users.issueToken(user->id, ctx.realNow);
     Json data;
@@ -73,8 +94,8 @@ Reply bindEmail(Context& ctx) {
     if (owner && owner->id != ctx.me().id) {
         return Reply::refuse(codes::kEmailTaken, "This e-mail address is bound to another account");
     }
-    if (!ctx.s.codes.consume(*email, "BindEmail", *code, ctx.now)) {
-        return Reply::refuse(codes::kWrongCode, kWrongCodeText);
+    if (auto refusal = codeRefusal(ctx, ctx.s.codes.consume(*email, "BindEmail", *code, ctx.now), *email)) {
+        return std::move(*refusal);
     }
     ctx.s.users.setEmail(ctx.me().id, *email);
     return Reply::ok(1);

@@ -96,9 +96,17 @@ Reply login(Context& ctx) {
 }
 
 Reply refreshToken(Context& ctx) {
-    // The old token ends when the new one is handed out.
-    ctx.s.users.revokeToken(ctx.request.get_header_value("authorization"));
-    return Reply::ok(loginData(ctx.me(), ctx.s.users.issueToken(ctx.me().id, ctx.realNow), ctx.now));
+    // The old token ends only once the new one is stored, so a failure on the way never logs the player out.
+    std::optional<IssuedToken> token;
+    const bool ok = ctx.s.db.transaction([&] {
+        token = ctx.s.users.issueToken(ctx.me().id, ctx.realNow);
+        return ctx.s.users.revokeToken(ctx.request.get_header_value("authorization"));
+    });
+    if (!ok) {
+        logError("could not refresh the token of player {}", ctx.me().id);
+        return Reply::refuse(codes::kBadParameter, "The login could not be renewed, try again");
+    }
+    return Reply::ok(loginData(ctx.me(), *token, ctx.now));
 }
 
 Reply walletBalance(Context& ctx) {

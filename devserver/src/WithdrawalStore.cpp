@@ -62,9 +62,24 @@ bool WithdrawalStore::markRead(std::int64_t userId, std::int64_t id) {
         .run();
 }
 
-bool WithdrawalStore::setStatus(std::int64_t id, std::int64_t status) {
+const char* WithdrawalStore::statusName(std::int64_t status) {
+    switch (status) {
+        case kApplied: return "applied";
+        case kPaid: return "paid";
+        case kRejected: return "rejected";
+        default: return "unknown";
+    }
+}
+
+bool WithdrawalStore::move(std::int64_t id, std::int64_t from, std::int64_t to) {
     std::lock_guard lock(db_.mutex());
-    return db_.prepare("UPDATE withdrawals SET status = ?, unread = 1 WHERE id = ?").bind(1, status).bind(2, id).run();
+    return canMove(from, to) &&
+           db_.prepare("UPDATE withdrawals SET status = ?, unread = 1 WHERE id = ? AND status = ?")
+               .bind(1, to)
+               .bind(2, id)
+               .bind(3, from)
+               .run() &&
+           db_.changes() == 1;
 }
 
 }  // namespace devserver

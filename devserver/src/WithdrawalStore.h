@@ -1,5 +1,5 @@
 #pragma once
-// Withdrawals from the game account: applied (status 0), done (1) or rejected (2).
+// Withdrawals from the game account: applied (status 0), then paid (1) or rejected (2), both final.
 #include "Database.h"
 
 #include <cstdint>
@@ -22,6 +22,16 @@ struct Withdrawal {
 
 class WithdrawalStore {
 public:
+    static constexpr std::int64_t kApplied = 0;
+    static constexpr std::int64_t kPaid = 1;
+    static constexpr std::int64_t kRejected = 2;
+
+    // The one state machine: applied -> paid or applied -> rejected; nothing leaves a final state.
+    static bool canMove(std::int64_t from, std::int64_t to) {
+        return from == kApplied && (to == kPaid || to == kRejected);
+    }
+    static const char* statusName(std::int64_t status);
+
     explicit WithdrawalStore(Database& db) : db_(db) {}
 
     std::optional<Withdrawal> add(std::int64_t userId, const std::string& asset, std::int64_t units,
@@ -29,8 +39,8 @@ public:
     std::vector<Withdrawal> ofUser(std::int64_t userId);
     std::optional<Withdrawal> byId(std::int64_t id);
     bool markRead(std::int64_t userId, std::int64_t id);
-    // A changed state is unread until the player marks it read.
-    bool setStatus(std::int64_t id, std::int64_t status);
+    // Moves from `from` to `to` (false when the row is no longer in `from`); unread until the player reads it.
+    bool move(std::int64_t id, std::int64_t from, std::int64_t to);
 
 private:
     Database& db_;

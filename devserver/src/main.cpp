@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "GameServer.h"
 #include "Log.h"
+#include "Utf8.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -98,6 +99,20 @@ void addHippoOptions(CLI::App* cmd, HippoChanges& c) {
     cmd->add_flag("--no-properties-text", c.clearPropertiesText);
 }
 
+// ctl texts are stored as they are, so each must be UTF-8; the data folder is a path, not a text.
+const CLI::Option* nonUtf8Option(const CLI::App& cmd) {
+    for (const CLI::Option* option : cmd.get_options()) {
+        if (option->get_name() == "--data-dir") continue;
+        for (const auto& value : option->results()) {
+            if (!isUtf8(value)) return option;
+        }
+    }
+    for (const CLI::App* sub : cmd.get_subcommands()) {
+        if (const auto* option = nonUtf8Option(*sub)) return option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,6 +128,11 @@ int main(int argc, char** argv) {
     serveCmd->add_option("--port", options.port, "port, 0 picks a free one")
         ->capture_default_str()
         ->check(CLI::Range(0, 65535));
+    serveCmd
+        ->add_option("--head-timeout-ms", options.headTimeoutMs,
+                     "time a connection has for its TLS handshake and each request")
+        ->capture_default_str()
+        ->check(CLI::Range(100, 600000));
     serveCmd->add_flag("--log-requests", options.logRequests, "one log line per request (path, code, time)");
     serveCmd->add_flag("--exit-with-parent", options.exitWithParent, "stop when the starting process ends (tests)");
 
@@ -200,6 +220,10 @@ int main(int argc, char** argv) {
     if (serveCmd->parsed()) {
         return serve(dataDir, options);
     }
+    if (const auto* option = nonUtf8Option(*ctl)) {
+        fmt::print(stderr, "devserver ctl: {} is not UTF-8 text\n", option->get_name());
+        return 1;
+    }
     const DataDir dir(dataDir);
     if (!dir.ensure()) {
         return 1;
@@ -209,24 +233,29 @@ int main(int argc, char** argv) {
         return 1;
     }
     Control control(*db, dir);
-    if (status->parsed()) return control.setStatus(text);
-    if (minVersion->parsed()) return control.setMinVersion(number);
-    if (version->parsed()) return control.setVersion(number);
-    if (balance->parsed()) return control.setBalance(user, asset, amount, wallet);
-    if (grant->parsed()) return control.grantHippos(user, changes, use, hippoCount, mixed);
-    if (edit->parsed()) return control.editHippo(id, changes);
-    if (remove->parsed()) return control.removeHippo(id);
-    if (listHippos->parsed()) return control.listHippos(user);
-    if (coolDown->parsed()) return control.potionCoolDown(user, product, left);
-    if (ready->parsed()) return control.potionReady(user, product);
-    if (clock->parsed()) return resetClock ? control.resetClock() : control.moveClock(duration);
-    if (outbox->parsed()) return control.showOutbox();
-    if (fault->parsed()) return control.setFault(path, kind, count, ms);
-    if (clear->parsed()) return control.clearFaults(path);
-    if (faults->parsed()) return control.listFaults();
-    if (withdrawal->parsed()) return control.setWithdrawalStatus(id, number);
-    if (vpn->parsed()) return control.setVpnConfig(text, amount);
-    if (revoke->parsed()) return control.revokeTokens();
-    if (show->parsed()) return control.show();
+    // Whatever a command meets in the state file ends in one line and exit code 1, never an abort.
+    try {
+        if (status->parsed()) return control.setStatus(text);
+        if (minVersion->parsed()) return control.setMinVersion(number);
+        if (version->parsed()) return control.setVersion(number);
+        if (balance->parsed()) return control.setBalance(user, asset, amount, wallet);
+        if (grant->parsed()) return control.grantHippos(user, changes, use, hippoCount, mixed);
+        if (edit->parsed()) return control.editHippo(id, changes);
+        if (remove->parsed()) return control.removeHippo(id);
+        if (listHippos->parsed()) return control.listHippos(user);
+        if (coolDown->parsed()) return control.potionCoolDown(user, product, left);
+        if (ready->parsed()) return control.potionReady(user, product);
+        if (clock->parsed()) return resetClock ? control.resetClock() : control.moveClock(duration);
+        if (outbox->parsed()) return control.showOutbox();
+        if (fault->parsed()) return control.setFault(path, kind, count, ms);
+        if (clear->parsed()) return control.clearFaults(path);
+        if (faults->parsed()) return control.listFaults();
+        if (withdrawal->parsed()) return control.setWithdrawalStatus(id, number);
+        if (vpn->parsed()) return control.setVpnConfig(text, amount);
+        if (revoke->parsed()) return control.revokeTokens();
+        if (show->parsed()) return control.show();
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "devserver ctl: failed: {}\n", e.what());
+    }
     return 1;
 }

@@ -100,6 +100,31 @@ TEST_F(AssetTest, WithdrawalChecksAmountAgainstBalanceAndFee) {
     EXPECT_EQ(get("withdraw:userRecords", {{"ids", a}})["data"]["list"][0]["unread"], 0);
 }
 
+TEST_F(AssetTest, WithdrawalStatusMovesOnceFromAppliedAndRefundsOnce) {
+    ctl({"balance", "--asset", "USDC", "--set", "10"});
+    const std::string rejected = post("withdraw:apply", {{"asset", "USDC"}, {"amount", "5"}})["data"]["withdrawId"];
+    const std::string paid = post("withdraw:apply", {{"asset", "USDC"}, {"amount", "3"}})["data"]["withdrawId"];
+    ASSERT_EQ(assets()["USDC"]["balance"], "2");
+
+    ctl({"withdrawal", "--id", rejected, "--status", "2"});
+    EXPECT_EQ(assets()["USDC"]["balance"], "7");
+    ctl({"withdrawal", "--id", paid, "--status", "1"});
+    struct Move {
+        const std::string& id;
+        const char* status;
+    };
+    for (const Move& m :
+         std::vector<Move>{{rejected, "0"}, {rejected, "2"}, {rejected, "1"}, {paid, "0"}, {paid, "2"}, {paid, "1"}}) {
+        EXPECT_EQ(server.ctl({"withdrawal", "--id", m.id, "--status", m.status}).exitCode, 1)
+            << m.id << " -> " << m.status << ": a final state stays";
+    }
+    EXPECT_EQ(assets()["USDC"]["balance"], "7") << "refunded exactly once";
+    const Json list = get("withdraw:userRecords", {{"ids", rejected + "," + paid}})["data"]["list"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["status"], 2);
+    EXPECT_EQ(list[1]["status"], 1);
+}
+
 }  // namespace
 
 }  // namespace devserver::test

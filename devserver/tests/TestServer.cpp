@@ -163,7 +163,7 @@ TestServer::~TestServer() {
     fs::remove_all(dir_, error);
 }
 
-void TestServer::start() {
+void TestServer::start(const std::vector<std::string>& extraArgs) {
     int pipefd[2];
     ASSERT_EQ(pipe(pipefd), 0);
     posix_spawn_file_actions_t actions;
@@ -171,8 +171,12 @@ void TestServer::start() {
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
     const std::string dir = dir_.string();
-    std::vector<const char*> argv = {DEVSERVER_BIN, "serve", "--data-dir",         dir.c_str(),
-                                     "--port",      "0",     "--exit-with-parent", nullptr};
+    std::vector<const char*> argv = {DEVSERVER_BIN, "serve", "--data-dir",        dir.c_str(),
+                                     "--port",      "0",     "--exit-with-parent"};
+    for (const auto& arg : extraArgs) {
+        argv.push_back(arg.c_str());
+    }
+    argv.push_back(nullptr);
     ASSERT_EQ(posix_spawn(&pid_, DEVSERVER_BIN, &actions, nullptr, const_cast<char**>(argv.data()), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);

@@ -62,7 +62,8 @@ public:
     TestServer();
     ~TestServer();
 
-    void start();
+    // Extra arguments go to `devserver serve` (e.g. {"--head-timeout-ms", "1000"}).
+    void start(const std::vector<std::string>& extraArgs = {});
     void stop();
 
     const std::filesystem::path& dir() const { return dir_; }

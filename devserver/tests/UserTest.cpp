@@ -1,5 +1,7 @@
 #include "ServerTest.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 namespace devserver::test {
@@ -45,6 +47,62 @@ TEST_F(UserTest, BindEmailWithAMailedCodeThenLogInByEmail) {
     ASSERT_EQ(byMail["success"], true) << byMail.dump();
     EXPECT_EQ(byMail["data"]["email"], email);
     EXPECT_EQ(byMail["data"]["walletAddress"], wallet["walletAddress"]);
+}
+
+class EmailCodeTest : public UserTest {
+protected:
+    void SetUp() override {
+        UserTest::SetUp();
+        ASSERT_EQ(get("user:sendVerifyCode", {{"email", email}, {"type", "BindEmail"}})["success"], true);
+        ASSERT_EQ(post("user:bindEmail", {{"email", email}, {"code", mailedCode(email)}})["success"], true);
+    }
+
+    // A fresh Login code, past the send cool-down and the attempt window.
+    std::string newCode() {
+        ctl({"clock", "--advance", "61s"});
+        EXPECT_EQ(get("user:sendVerifyCode", {{"email", email}, {"type", "Login"}})["success"], true);
+        return mailedCode(email);
+    }
+
+    Json login(const std::string& code) {
+        return checked(client.post("user:emailLogin", {{"email", email}, {"code", code}}));
+    }
+
+    static std::string otherThan(const std::string& code, int n) {
+        std::string wrong = fmt::format("{:06d}", n);
+        return wrong == code ? "999999" : wrong;
+    }
+
+    const std::string email = "guess@example.com";
+};
+
+TEST_F(EmailCodeTest, ACodeDiesAfterFiveWrongTries) {
+    const std::string code = newCode();
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(login(otherThan(code, i))["code"], "SD033") << "wrong try " << i;
+    }
+    const Json fifth = login(otherThan(code, 5));
+    EXPECT_EQ(fifth["code"], "SD034");
+    EXPECT_EQ(fifth["msg"], "Too many wrong codes: ask for a new verification code");
+    EXPECT_EQ(login(code)["code"], "SD034") << "the right digits no longer help";
+
+    const std::string fresh = newCode();
+    EXPECT_EQ(login(fresh)["success"], true) << "a new code has its own tries";
+}
+
+TEST_F(EmailCodeTest, AttemptsPerAddressAreLimitedPerMinute) {
+    const std::string code = newCode();
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_NE(login(otherThan(code, i))["code"], "SD038") << "attempt " << i;
+    }
+    const Json limited = login(code);
+    EXPECT_EQ(limited["code"], "SD038");
+    EXPECT_NE(limited["msg"].get<std::string>().find("try again in"), std::string::npos) << limited.dump();
+    EXPECT_EQ(post("user:bindEmail", {{"email", email}, {"code", code}})["code"], "SD038") << "binding counts too";
+    ctl({"clock", "--advance", "30s"});
+    EXPECT_EQ(login(code)["code"], "SD038");
+
+    EXPECT_EQ(login(newCode())["success"], true) << "a minute later a new code works";
 }
 
 TEST_F(UserTest, VerificationCodesHaveASixtySecondCooldown) {

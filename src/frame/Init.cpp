@@ -9,16 +9,6 @@
 #include "frame/User.h"
 #include "frame/Utility.h"
 
-namespace {
-
-void HideSplash() {
-    UIRoot* root = UIRoot::Existing();
-    if (root == nullptr || !root->Splash) return;
-    root->Splash->gameObject().SetActive(false);
-}
-
-}  // namespace
-
 void Init::BeginStartup() {
     StopAllRoutines();
     StartRoutine(initGame(++_run));
@@ -36,7 +26,7 @@ engine::Routine Init::initGame(int run) {
     co_await engine::WaitSeconds{kStartupWaitSeconds};
 
     engine::Log::Info("开始进入游戏");
-    HideSplash();
+    if (UIRoot* root = UIRoot::Existing()) root->HideSplash();
     // The check may answer at once; Guarded keeps a late answer from reaching a destroyed Init.
     std::function<void(int)> done = engine::Guarded(this, &Init::OnCheckDone);
     auto callback = [done, run](bool) { done(run); };

@@ -14,6 +14,16 @@ engine::Object* UIRoot::LoadPanel(const std::string& path) {
     return resources->Instantiate(path, &gameObject());
 }
 
+void UIRoot::HideSplash() {
+    engine::Image* splash = Splash.get();
+    if (splash == nullptr) return;
+    splash->gameObject().SetActive(false);
+    if (!splash->sprite) return;
+    if (engine::Resources* resources = engine::Current<engine::Resources>())
+        resources->UnloadPicture(splash->sprite->path);
+    splash->sprite.reset();
+}
+
 void UIRoot::ShowLoadingUI() { OpenUI<LoadingUI>("UtilityUI/LoadingUI"); }
 
 void UIRoot::HideLoadingUI() {

@@ -81,6 +81,10 @@ public:
     // folder the caller may not include. None, with a log line, when the resource is missing.
     UIInterface* OpenPanel(std::string_view typeName);
 
+    // Hides the splash for good (a restart loads a new screen root with its own) and lets go of its
+    // picture, the largest one on screen, so that its texture is freed too.
+    void HideSplash();
+
     void ShowLoadingUI();
     void HideLoadingUI();
 

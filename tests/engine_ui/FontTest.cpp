@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -71,6 +75,33 @@ TEST_F(UiFixture, FontsLoadThroughTheResourcesOnceEach) {
     EXPECT_NE(ui.fonts(engine).Get(FontStyle::Bold), normal);
     EXPECT_FALSE(ui.fonts(engine).Get(FontStyle::Bold)->fixed());
     EXPECT_EQ(resources.LoadFont("../outside"), nullptr);
+}
+
+TEST_F(UiFixture, ALoadedFontsBytesMayGoOnceRasterisedAndAreReadAgainFromItsFile) {
+    TempFolder content;
+    const std::filesystem::path file = content / "Fonts/Face.ttf";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(ShippedContent() / "Fonts/DejaVuSans.ttf", file);
+    Resources& resources = Resources::Install(engine, content.path());
+    const FontRef font = resources.LoadFont("Fonts/Face");
+    ASSERT_TRUE(font);
+    const std::vector<uint8_t> original(font->bytes().begin(), font->bytes().end());
+    const float advance = font->glyph(U'A').advance;
+
+    ASSERT_TRUE(font->ReleaseBytes());
+    EXPECT_FALSE(font->fixed()) << "still a real face";
+    EXPECT_EQ(font->glyph(U'A').advance, advance) << "layout reads the metrics taken at load";
+    EXPECT_TRUE(std::ranges::equal(font->bytes(), original));
+    EXPECT_FALSE(font->bytesReleased());
+
+    // A file that changed meanwhile is not rasterised against the old metrics.
+    ASSERT_TRUE(font->ReleaseBytes());
+    content.Write("Fonts/Face.ttf", "shorter");
+    Log::ClearMemory();
+    EXPECT_TRUE(font->bytes().empty());
+    EXPECT_TRUE(Log::Contains("cannot be read again"));
+
+    EXPECT_FALSE(ShippedFont()->ReleaseBytes()) << "bytes with nothing to read them again from stay";
 }
 
 TEST_F(UiFixture, AMissingFontIsOneErrorLineAndTextStillLaysOutWithFixedMetrics) {

@@ -66,11 +66,14 @@ TEST_F(InitTest, ServicesThenHalfASecondThenTheCheckWhoseAnswerCreatesTheSavedLe
     EXPECT_TRUE(checks.empty());
     EXPECT_TRUE(UIRoot::Instance()->Splash->gameObject().activeSelf());
     EXPECT_FALSE(engine::Log::Contains("开始进入游戏"));
+    const std::weak_ptr<const engine::Picture> splash = UIRoot::Instance()->Splash->sprite;
+    ASSERT_FALSE(splash.expired());
 
     Frames(6);  // 0.53 s
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_TRUE(engine::Log::Contains("开始进入游戏"));
     EXPECT_FALSE(UIRoot::Instance()->Splash->gameObject().activeSelf());
+    EXPECT_TRUE(splash.expired()) << "the hidden splash's picture goes, and its texture with it";
     EXPECT_EQ(Count("level 3"), 0u) << "the level waits for the check";
 
     checks[0](true);

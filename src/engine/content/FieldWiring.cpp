@@ -40,8 +40,8 @@ std::string WithArticle(const std::string& type) {
 }  // namespace
 
 bool FieldWiring::IsSet(std::string_view field) const {
-    for (const FieldLayer& layer : source_.layers) {
-        if (layer.fields.is_object() && layer.fields.contains(field)) return true;
+    for (const std::shared_ptr<const FieldLayer>& layer : source_.layers) {
+        if (layer->fields.is_object() && layer->fields.contains(field)) return true;
     }
     return false;
 }
@@ -79,7 +79,7 @@ void FieldWiring::ReportGap(std::string_view field, size_t missing, size_t next,
 }
 
 void FieldWiring::Report(std::string_view field, const std::string& what) const {
-    const std::string file = source_.layers.empty() ? std::string("content") : source_.layers.front().file;
+    const std::string file = source_.layers.empty() ? std::string("content") : source_.layers.front()->file;
     Log::Error(file + ": " + owner_.path() + ": field " + std::string(field) + " of " + source_.type->name + ": " +
                what);
 }

@@ -29,7 +29,9 @@ struct FieldLayer {
 struct ComponentTemplate {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    std::vector<FieldLayer> layers;
+    // Shared, never changed once parsed: the copy a nested instance makes of a prefab's tree shares
+    // the prefab's JSON rather than repeating it (a level holds dozens of copies of its pickups).
+    std::vector<std::shared_ptr<const FieldLayer>> layers;
 };
 
 // Transform members a node sets; an override keeps the prefab's value for the others.

@@ -164,12 +164,15 @@ PictureRef Resources::LoadPicture(std::string_view path) {
         return nullptr;
     }
     std::string why;
-    std::optional<Picture> picture = PictureDecoder::Decode(Bytes(file->second), std::string(path), &why);
-    if (!picture) {
+    const std::optional<std::pair<int, int>> size = PictureDecoder::Size(Bytes(file->second), &why);
+    if (!size) {
         Log::Error(file->first + ": " + why);
         return nullptr;
     }
-    auto ref = std::make_shared<const Picture>(std::move(*picture));
+    // The pixels are decoded when a renderer first asks for them, and may go again once they are its
+    // texture: the file gives them back.
+    auto ref = std::make_shared<const Picture>(Picture::Undecoded(
+        std::string(path), size->first, size->second, PictureDecoder::FileReload(file->first, std::string(path))));
     pictures_.emplace(std::string(path), ref);
     return ref;
 }
@@ -213,6 +216,10 @@ void Resources::KeepDecoded(const PictureDecodeJob& job) {
     pictures_.emplace(job.name, job.picture);
 }
 
+void Resources::UnloadPicture(std::string_view path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) pictures_.erase(it);
+}
+
 SoundRef Resources::LoadSound(std::string_view path) {
     if (auto it = sounds_.find(path); it != sounds_.end()) return it->second;
     if (!CheckPath(path, "sound")) return nullptr;
@@ -240,7 +247,8 @@ FontRef Resources::LoadFont(std::string_view path) {
     FontRef font;
     if (std::optional<std::string> data = ReadFileText(file)) {
         std::string why;
-        font = Font::FromBytes(std::move(*data), std::string(path), &why);
+        // A renderer rasterises the bytes once; after that the file gives them back if needed.
+        font = Font::FromBytes(std::move(*data), std::string(path), &why, [file] { return ReadFileText(file); });
         if (!font) Log::Error(file + ": " + why);
     } else {
         Log::Error("Resources: no font " + file);

@@ -47,8 +47,11 @@ public:
     // Pictures from elsewhere (downloads) take their turn in the same queue.
     PictureDecodeQueue& pictureDecodes() { return decodes_; }
     const PictureDecodeQueue& pictureDecodes() const { return decodes_; }
-    // Decodes per frame: each costs a few milliseconds for a 512 px picture.
+    // Decodes per frame: a 256 px picture costs about a quarter of a millisecond.
     static constexpr size_t kDecodesPerFrame = 1;
+    // The cache lets go of a picture that will not be shown again: it lives on while somebody holds
+    // it (and its texture with it), and a later load decodes the file anew.
+    void UnloadPicture(std::string_view path);
     SoundRef LoadSound(std::string_view path);  // PATH.wav
     // PATH.ttf; a missing or broken font logs one error and stays none until the cache is cleared.
     FontRef LoadFont(std::string_view path);

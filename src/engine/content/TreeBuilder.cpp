@@ -52,7 +52,8 @@ Object* TreeBuilder::BuildObject(const ObjectTemplate& node, Object* parent) {
 
 void TreeBuilder::ReadFields(const PendingRead& read) {
     Object& object = read.component->gameObject();
-    for (const FieldLayer& layer : read.source->layers) {
+    for (const std::shared_ptr<const FieldLayer>& shared : read.source->layers) {
+        const FieldLayer& layer = *shared;
         ContentHook hook(resources_, Ancestor(object, layer.rootLevelsUp));
         json::ReadContext ctx(json::ReadMode::Lenient, &hook);
         ctx.SetPathPrefix(layer.memberPath);

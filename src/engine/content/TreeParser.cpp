@@ -220,7 +220,7 @@ void TreeParser::PatchComponent(const std::string& key, const nlohmann::json& fi
     }
     CheckFields(*component->type, fields, path, false);
     if (auto enabled = ReadMember<bool>(fields, "enabled", path)) component->enabled = *enabled;
-    component->layers.push_back(FieldLayer{fields, depth, file_, path});
+    component->layers.push_back(std::make_shared<const FieldLayer>(FieldLayer{fields, depth, file_, path}));
 }
 
 void TreeParser::ParseTransform(const nlohmann::json& node, const std::string& path, TransformTemplate& out) {
@@ -240,7 +240,7 @@ void TreeParser::ParseRect(const nlohmann::json& rect, const std::string& path, 
         return;
     }
     CheckFields(*type, rect, path, false);
-    FieldLayer layer{rect, depth, file_, path};
+    auto layer = std::make_shared<const FieldLayer>(FieldLayer{rect, depth, file_, path});
     if (ComponentTemplate* existing = NthOfType(target, kRectTypeName, 0)) {
         existing->layers.push_back(std::move(layer));
         return;
@@ -275,7 +275,7 @@ void TreeParser::ParseComponents(const nlohmann::json& list, const std::string& 
         }
         CheckFields(*type, item, member, true);
         ComponentTemplate component{type, ReadMember<bool>(item, "enabled", member).value_or(true), {}};
-        component.layers.push_back(FieldLayer{item, depth, file_, member});
+        component.layers.push_back(std::make_shared<const FieldLayer>(FieldLayer{item, depth, file_, member}));
         target.components.push_back(std::move(component));
     }
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -20,7 +22,7 @@ uint64_t PairKey(char32_t left, char32_t right) { return (static_cast<uint64_t>(
 
 std::span<const CodeRange> Font::CodeRanges() { return kRanges; }
 
-std::shared_ptr<const Font> Font::FromBytes(std::string ttf, std::string name, std::string* why) {
+std::shared_ptr<const Font> Font::FromBytes(std::string ttf, std::string name, std::string* why, Reload reload) {
     auto fail = [why](const char* reason) {
         if (why) *why = reason;
         return nullptr;
@@ -69,8 +71,30 @@ std::shared_ptr<const Font> Font::FromBytes(std::string ttf, std::string name, s
         }
     }
     font->name_ = std::move(name);
+    font->size_ = ttf.size();
     font->bytes_ = std::move(ttf);
+    font->reload_ = std::move(reload);
     return font;
+}
+
+std::span<const uint8_t> Font::bytes() const {
+    if (released_) {
+        released_ = false;
+        std::optional<std::string> again = reload_();
+        if (again && again->size() == size_) {
+            bytes_ = std::move(*again);
+        } else {
+            Log::Error("font: " + name_ + " cannot be read again for rasterising");
+        }
+    }
+    return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()};
+}
+
+bool Font::ReleaseBytes() const {
+    if (!reload_ || released_ || bytes_.empty()) return false;
+    std::string().swap(bytes_);
+    released_ = true;
+    return true;
 }
 
 std::shared_ptr<const Font> Font::Fixed() {

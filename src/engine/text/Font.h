@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -33,16 +35,25 @@ public:
     // point outside them, or one the file lacks, is drawn as '?'.
     static std::span<const CodeRange> CodeRanges();
 
+    // Reads the same file again, for a font whose bytes were released.
+    using Reload = std::function<std::optional<std::string>()>;
+
     // None, with the reason in why, when the bytes are no TrueType font or it has no '?'.
-    // The bytes are kept (a whole-file read moves in without a copy).
-    static std::shared_ptr<const Font> FromBytes(std::string ttf, std::string name, std::string* why = nullptr);
+    // The bytes are kept (a whole-file read moves in without a copy); with a reload they may be
+    // released once a renderer has rasterised them (layout reads only the metrics taken here).
+    static std::shared_ptr<const Font> FromBytes(std::string ttf, std::string name, std::string* why = nullptr,
+                                                 Reload reload = {});
     // Fixed metrics for when no font could be read: text still lays out, a renderer has nothing to draw.
     static std::shared_ptr<const Font> Fixed();
 
     const std::string& name() const { return name_; }
-    // The TrueType file; empty for fixed metrics.
-    std::span<const uint8_t> bytes() const { return {reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()}; }
-    [[nodiscard]] bool fixed() const { return bytes_.empty(); }
+    // The TrueType file, read again when it was released; empty for fixed metrics, or when the file
+    // is gone or changed since (logged).
+    std::span<const uint8_t> bytes() const;
+    [[nodiscard]] bool fixed() const { return size_ == 0; }
+    // Frees the file's bytes when they can be read again; true when they went.
+    bool ReleaseBytes() const;
+    [[nodiscard]] bool bytesReleased() const { return released_; }
 
     [[nodiscard]] bool HasGlyph(char32_t codepoint) const { return fixed() || glyphs_.contains(codepoint); }
     // The code point that stands for codepoint on screen: itself when the font has it, else '?'.
@@ -60,7 +71,10 @@ private:
     Font() = default;
 
     std::string name_;
-    std::string bytes_;
+    mutable std::string bytes_;
+    size_t size_ = 0;  // of the file, which a reload must give again
+    Reload reload_;
+    mutable bool released_ = false;
     std::unordered_map<char32_t, GlyphMetrics> glyphs_;
     std::unordered_map<uint64_t, float> kerning_;  // non-zero pairs only, left in the high half
     GlyphMetrics missing_;

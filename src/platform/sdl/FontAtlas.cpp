@@ -66,6 +66,8 @@ bool FontAtlas::Bake(engine::FontStyle face, const engine::FontRef& font, std::v
         }
     }
     stbtt_PackEnd(&pack);
+    // The band holds the glyphs now, and layout has its metrics: the file may go until it is needed.
+    font->ReleaseBytes();
     if (!packedAll)
         engine::Log::Warning(fmt::format("font: the glyph atlas is full, some glyphs of {} are missing", font->name()));
     return true;

@@ -32,16 +32,17 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
     gl_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    uiList_.Clear();
     sceneList_.Build(engine.GetSystem<engine::RenderWorld>(), static_cast<float>(size.x) / static_cast<float>(size.y));
+    // Textures of pictures gone since the last frame go before this frame makes new ones.
+    textures_->Sweep();
     for (const engine::DrawCamera& camera : sceneList_.cameras) scene_->DrawCamera(sceneList_, camera);
 
-    uiList_.Clear();
     if (engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) ui->BuildDrawList(engine, uiList_);
     // 3D labels belong to the world the last camera shows.
     if (!sceneList_.cameras.empty()) ui_->DrawWorldTexts(uiList_, sceneList_.cameras.back());
     ui_->DrawScreen(uiList_, size);
 
-    textures_->Sweep();
     drawCalls_ = scene_->TakeDrawCalls() + ui_->TakeDrawCalls();
     return true;
 }

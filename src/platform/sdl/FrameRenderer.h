@@ -35,6 +35,7 @@ public:
     // The UI draw list the last Render drew, and the glyph atlas it drew the text with.
     const engine::UiDrawList& uiList() const { return uiList_; }
     const FontAtlas& fontAtlas() const { return ui_->atlas(); }
+    const TextureCache& textures() const { return *textures_; }
 
 private:
     explicit FrameRenderer(const GlApi& gl) : gl_(gl) {}

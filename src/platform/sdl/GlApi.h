@@ -46,6 +46,7 @@ namespace platform::sdl {
     X(PFNGLATTACHSHADERPROC, AttachShader)                       \
     X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)           \
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                         \
+    X(PFNGLRELEASESHADERCOMPILERPROC, ReleaseShaderCompiler)     \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                       \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)             \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                     \

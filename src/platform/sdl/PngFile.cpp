@@ -8,12 +8,12 @@
 namespace platform::sdl {
 
 bool WritePng(const engine::Picture& picture, const std::filesystem::path& file) {
-    const size_t expected = static_cast<size_t>(picture.width) * picture.height * 4;
-    if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() != expected) {
+    const engine::Picture::Pixels& pixels = picture.pixels();
+    if (picture.expectedBytes() == 0 || pixels.size() != picture.expectedBytes()) {
         engine::Log::Error(fmt::format("screenshot: nothing to write to {}", file.string()));
         return false;
     }
-    if (stbi_write_png(file.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4) == 0) {
+    if (stbi_write_png(file.c_str(), picture.width, picture.height, 4, pixels.data(), picture.width * 4) == 0) {
         engine::Log::Error(fmt::format("screenshot: cannot write {}", file.string()));
         return false;
     }

@@ -43,6 +43,9 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Create(const GlApi& gl, const std:
     gl.LinkProgram(program);
     gl.DeleteShader(vs);
     gl.DeleteShader(fs);
+    // The compiler's built-in function library is several megabytes on Mesa, and programs are made
+    // only a few times per run: let it go; a later program builds it again.
+    gl.ReleaseShaderCompiler();
     GLint ok = GL_FALSE;
     gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {

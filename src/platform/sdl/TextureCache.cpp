@@ -10,7 +10,9 @@ TextureCache::TextureCache(const GlApi& gl) : gl_(gl) {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [_, entry] : entries_) gl_.DeleteTextures(1, &entry.texture);
+    for (auto& entries : entries_) {
+        for (auto& [_, entry] : entries) gl_.DeleteTextures(1, &entry.texture);
+    }
     gl_.DeleteTextures(1, &white_);
 }
 
@@ -20,7 +22,7 @@ GLuint TextureCache::Upload(const engine::Picture& picture, Wrap wrap) {
     gl_.BindTexture(GL_TEXTURE_2D, texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   picture.rgba.data());
+                   picture.pixels().data());
     if (wrap == Wrap::Repeat) {
         // World textures shrink with distance: one mipmap level per sample keeps them smooth and cheap.
         gl_.GenerateMipmap(GL_TEXTURE_2D);
@@ -37,30 +39,34 @@ GLuint TextureCache::Upload(const engine::Picture& picture, Wrap wrap) {
 }
 
 GLuint TextureCache::Get(const engine::PictureRef& picture, Wrap wrap) {
-    if (!picture || picture->width <= 0 || picture->height <= 0 ||
-        picture->rgba.size() != static_cast<size_t>(picture->width) * picture->height * 4) {
-        return white_;
-    }
-    auto it = entries_.find(picture.get());
-    if (it != entries_.end() && it->second.picture.lock() == picture && it->second.wrap == wrap)
-        return it->second.texture;
-    if (it != entries_.end()) {
-        // The same address now holds another picture, or it is wanted with other wrapping.
+    if (!picture) return white_;
+    std::unordered_map<const engine::Picture*, Entry>& entries = EntriesOf(wrap);
+    auto it = entries.find(picture.get());
+    if (it != entries.end() && it->second.picture.lock() == picture) return it->second.texture;
+    if (it != entries.end()) {
+        // The same address now holds another picture.
         gl_.DeleteTextures(1, &it->second.texture);
-        entries_.erase(it);
+        entries.erase(it);
     }
-    Entry entry{picture, Upload(*picture, wrap), wrap};
-    entries_[picture.get()] = entry;
-    return entry.texture;
+    const size_t expected = picture->expectedBytes();
+    if (expected == 0 || picture->pixels().size() != expected) return white_;
+    const GLuint texture = Upload(*picture, wrap);
+    entries[picture.get()] = Entry{picture, texture};
+    // The texture is the copy that counts now; a picture read from a file decodes its pixels again
+    // should it be uploaded anew.
+    picture->ReleasePixels();
+    return texture;
 }
 
 void TextureCache::Sweep() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.picture.expired()) {
-            gl_.DeleteTextures(1, &it->second.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    for (auto& entries : entries_) {
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.picture.expired()) {
+                gl_.DeleteTextures(1, &it->second.texture);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }

@@ -21,19 +21,21 @@ public:
     GLuint white() const { return white_; }
     // Frees the textures of pictures no one holds any more.
     void Sweep();
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return entries_[0].size() + entries_[1].size(); }
 
 private:
     struct Entry {
         std::weak_ptr<const engine::Picture> picture;
         GLuint texture = 0;
-        Wrap wrap = Wrap::Repeat;
     };
     GLuint Upload(const engine::Picture& picture, Wrap wrap);
 
+    std::unordered_map<const engine::Picture*, Entry>& EntriesOf(Wrap wrap) { return entries_[static_cast<int>(wrap)]; }
+
     const GlApi& gl_;
     GLuint white_ = 0;
-    std::unordered_map<const engine::Picture*, Entry> entries_;
+    // One texture per wrapping: a picture both on a mesh and in the UI is uploaded once for each.
+    std::unordered_map<const engine::Picture*, Entry> entries_[2];
 };
 
 }  // namespace platform::sdl
