@@ -29,7 +29,7 @@ engine::PictureRef ComposeAvatarLayers(std::span<const engine::PictureRef> layer
     int width = 0;
     int height = 0;
     for (const engine::PictureRef& layer : layers) {
-        if (!layer || layer->rgba.size() < static_cast<size_t>(layer->width) * layer->height * 4) continue;
+        if (!layer || layer->expectedBytes() == 0) continue;
         width = std::max(width, layer->width);
         height = std::max(height, layer->height);
     }
@@ -40,14 +40,14 @@ engine::PictureRef ComposeAvatarLayers(std::span<const engine::PictureRef> layer
     out->height = height;
     out->rgba.assign(static_cast<size_t>(width) * height * 4, 0);
     for (const engine::PictureRef& layer : layers) {
-        if (!layer || layer->width <= 0 || layer->height <= 0 ||
-            layer->rgba.size() < static_cast<size_t>(layer->width) * layer->height * 4)
-            continue;
+        if (!layer || layer->expectedBytes() == 0) continue;
+        const engine::Picture::Pixels& pixels = layer->pixels();
+        if (pixels.size() != layer->expectedBytes()) continue;
         const bool same = layer->width == width && layer->height == height;
         for (int y = 0; y < height; ++y) {
             const int sy = same ? y : y * layer->height / height;
             uint8_t* row = out->rgba.data() + static_cast<size_t>(y) * width * 4;
-            const uint8_t* srcRow = layer->rgba.data() + static_cast<size_t>(sy) * layer->width * 4;
+            const uint8_t* srcRow = pixels.data() + static_cast<size_t>(sy) * layer->width * 4;
             for (int x = 0; x < width; ++x) {
                 const int sx = same ? x : x * layer->width / width;
                 Over(srcRow + static_cast<size_t>(sx) * 4, row + static_cast<size_t>(x) * 4);

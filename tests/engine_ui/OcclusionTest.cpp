@@ -85,4 +85,21 @@ TEST(Occlusion, OnlyLaterItemsHideAndOpaqueAreasAreListed) {
     EXPECT_EQ(list.opaqueAreas, (std::vector<UiRect>{{41, 41, 38, 38}, {1, 1, 198, 198}}));
 }
 
+TEST(Occlusion, APictureHidesOnceItsPixelsWereInMemoryAndAfterTheyWent) {
+    auto Opaque = [] { return engine::Picture::Pixels(2 * 2 * 4, 255); };
+    const auto never = std::make_shared<engine::Picture>(engine::Picture::Undecoded("never", 2, 2, Opaque));
+    const auto uploaded = std::make_shared<engine::Picture>(engine::Picture::Undecoded("uploaded", 2, 2, Opaque));
+    (void)uploaded->pixels();
+    ASSERT_TRUE(uploaded->ReleasePixels());
+    engine::OpaqueRegions regions;
+    for (const auto& [picture, hides] : {std::pair{never, false}, {uploaded, true}}) {
+        SCOPED_TRACE(picture->path);
+        engine::UiDrawList list;
+        list.items = {Quad({10, 10, 10, 10}), Quad({0, 0, 100, 100}, Color::White(), picture)};
+        engine::CullHiddenItems(list, regions);
+        EXPECT_EQ(list.items.size(), hides ? 1u : 2u);
+        EXPECT_TRUE(picture->pixelsReleased()) << "asking never decodes";
+    }
+}
+
 }  // namespace

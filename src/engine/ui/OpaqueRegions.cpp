@@ -6,9 +6,10 @@
 namespace engine {
 
 bool OpaqueRegions::IsOpaque(const PictureRef& picture, const UiRect& uv) {
-    if (!picture || picture->width <= 0 || picture->height <= 0 ||
-        picture->rgba.size() < static_cast<size_t>(picture->width) * picture->height * 4)
-        return false;
+    if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+    // Not known until the pixels were in memory once (a renderer's upload); asked again then.
+    const std::vector<Picture::OpaqueRun>* runs = picture->opaqueRuns();
+    if (!runs) return false;
     const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
     const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
     // Texels the quad's filtering can reach: one more on each side of those it covers.
@@ -22,19 +23,17 @@ bool OpaqueRegions::IsOpaque(const PictureRef& picture, const UiRect& uv) {
     for (const auto& [part, opaque] : known.parts) {
         if (part == texels) return opaque;
     }
-    const bool opaque = Scan(*picture, texels);
+    const bool opaque = Covers(*runs, texels);
     known.parts.emplace_back(texels, opaque);
     if (added && byPicture_.size() >= pruneAt_) DropGone();
     return opaque;
 }
 
-bool OpaqueRegions::Scan(const Picture& picture, const Texels& texels) {
+bool OpaqueRegions::Covers(const std::vector<Picture::OpaqueRun>& runs, const Texels& texels) {
     if (texels[0] >= texels[2] || texels[1] >= texels[3]) return false;
     for (int y = texels[1]; y < texels[3]; ++y) {
-        const uint8_t* row = picture.rgba.data() + static_cast<size_t>(y) * picture.width * 4;
-        for (int x = texels[0]; x < texels[2]; ++x) {
-            if (row[static_cast<size_t>(x) * 4 + 3] != 255) return false;
-        }
+        const Picture::OpaqueRun& run = runs[static_cast<size_t>(y)];
+        if (run.first > texels[0] || run.last < texels[2]) return false;
     }
     return true;
 }

@@ -11,12 +11,12 @@
 
 namespace engine {
 
-// Whether the part of a picture a quad samples is fully opaque, worked out once per picture and
-// part (a sliced frame asks for its nine parts) and kept while the picture lives.
+// Whether the part of a picture a quad samples is fully opaque, from the picture's opaque runs, kept
+// per picture and part (a sliced frame asks for its nine parts) while the picture lives.
 class OpaqueRegions {
 public:
-    // uv runs right and down from the picture's top-left corner, as in UiDrawItem. A picture
-    // without pixels (headless) is never opaque.
+    // uv runs right and down from the picture's top-left corner, as in UiDrawItem. A picture whose
+    // pixels were never in memory (headless) is not opaque.
     [[nodiscard]] bool IsOpaque(const PictureRef& picture, const UiRect& uv);
     [[nodiscard]] size_t pictureCount() const { return byPicture_.size(); }
 
@@ -26,7 +26,7 @@ private:
         std::weak_ptr<const Picture> picture;  // a new picture at the same address is not this one
         std::vector<std::pair<Texels, bool>> parts;
     };
-    static bool Scan(const Picture& picture, const Texels& texels);
+    static bool Covers(const std::vector<Picture::OpaqueRun>& runs, const Texels& texels);
     void DropGone();
 
     std::unordered_map<const Picture*, Known> byPicture_;
