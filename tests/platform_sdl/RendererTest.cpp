@@ -126,6 +126,28 @@ TEST_F(Render, PanelPictureAppearsAtItsAnchoredPosition) {
     EXPECT_EQ(Count(frame, 0, 77, kScreen.x, kScreen.y, yellow), 0);
 }
 
+TEST_F(Render, TheViewShowsBesideAndThroughOpaqueAndTranslucentPanels) {
+    AddCamera();
+    auto& settings = AddSettings();
+    settings.skyTopColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    settings.skyHorizonColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    engine::Object* canvas = AddCanvas("UI", 0);
+    // Screen pixels 25..75 (opaque red) and, lower down, 25..75 x 125..175 (half-covering green).
+    AddElement(canvas, "Opaque", {100, -100}, {200, 200})->AddComponent<engine::Image>()->sprite = Solid({1, 0, 0, 1});
+    AddElement(canvas, "Glass", {100, -500}, {200, 200})->AddComponent<engine::Image>()->sprite =
+        Solid({0, 1, 0, 0.5f});
+    engine::Picture frame = Capture();
+    auto red = [](Rgba p) { return p.r > 250 && p.b < 5; };
+    auto sky = [](Rgba p) { return p.b > 240 && p.r < 5; };
+    auto skyThroughGlass = [](Rgba p) { return p.b > 100 && p.b < 155 && p.g > 100; };
+    EXPECT_EQ(Count(frame, 25, 25, 75, 75, red), 50 * 50);
+    EXPECT_EQ(Count(frame, 25, 125, 75, 175, skyThroughGlass), 50 * 50);
+    // The view right up to the opaque panel's edges, and where the panel would be if turned upside down.
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, 24, sky), kScreen.x * 24);
+    EXPECT_EQ(Count(frame, 76, 25, kScreen.x, 75, sky), (kScreen.x - 76) * 50);
+    EXPECT_EQ(Count(frame, 25, kScreen.y - 75, 75, kScreen.y - 25, sky), 50 * 50);
+}
+
 TEST_F(Render, TextLabelDrawsInsideItsRectangle) {
     engine::Object* canvas = AddCanvas("UI", 0);
     engine::Object* back = AddElement(canvas, "Back", {0, 0}, {1080, 1920});
