@@ -82,7 +82,9 @@ TEST(Occlusion, OnlyLaterItemsHideAndOpaqueAreasAreListed) {
     ASSERT_EQ(list.items.size(), 2u) << "the small quad under the red one goes";
     EXPECT_EQ(list.items[0].color, Color::Black()) << "a later item never hides one drawn after it";
     EXPECT_EQ(list.items[1].color, Color::Red());
-    EXPECT_EQ(list.opaqueAreas, (std::vector<UiRect>{{41, 41, 38, 38}, {1, 1, 198, 198}}));
+    using Area = engine::UiDrawList::OpaqueArea;
+    EXPECT_EQ(list.opaqueAreas, (std::vector<Area>{{{1, 1, 198, 198}, 0}, {{41, 41, 38, 38}, 1}}))
+        << "in item order, with the items' places in the list left";
 }
 
 TEST(Occlusion, APictureHidesOnceItsPixelsWereInMemoryAndAfterTheyWent) {

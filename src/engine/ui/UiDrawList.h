@@ -80,8 +80,14 @@ public:
     std::vector<UiDrawItem> items;
     std::vector<WorldTextItem> worldTexts;
     std::array<FontRef, kFontStyleCount> fonts;
-    // Screen areas that opaque UI covers: nothing drawn before the UI shows there.
-    std::vector<UiRect> opaqueAreas;
+    // Screen areas that opaque quads cover, with the index of their item, in item order: nothing
+    // drawn before that item shows there.
+    struct OpaqueArea {
+        UiRect area;
+        size_t item = 0;
+        [[nodiscard]] bool operator==(const OpaqueArea&) const = default;
+    };
+    std::vector<OpaqueArea> opaqueAreas;
 
     void Clear() {
         items.clear();

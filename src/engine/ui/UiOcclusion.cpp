@@ -33,19 +33,24 @@ void CullHiddenItems(UiDrawList& list, OpaqueRegions& regions) {
         const UiRect area = ShownArea(item);
         if (item.kind == UiDrawItem::Kind::Quad) {
             hidden[i] = std::any_of(list.opaqueAreas.begin(), list.opaqueAreas.end(),
-                                    [&](const UiRect& cover) { return area.Inside(cover); });
+                                    [&](const UiDrawList::OpaqueArea& cover) { return area.Inside(cover.area); });
         }
         if (hidden[i] || area.width * area.height < kMinOccluderArea || !IsOpaque(item, regions)) continue;
         const UiRect inner = Inner(area);
-        if (!inner.empty()) list.opaqueAreas.push_back(inner);
+        if (!inner.empty()) list.opaqueAreas.push_back({inner, i});
     }
+    // Found top down; listed in item order, by the items' places once the hidden ones are gone.
+    std::reverse(list.opaqueAreas.begin(), list.opaqueAreas.end());
+    std::vector<size_t> newIndex(list.items.size(), 0);
     size_t kept = 0;
     for (size_t i = 0; i < list.items.size(); ++i) {
+        newIndex[i] = kept;
         if (hidden[i]) continue;
         if (kept != i) list.items[kept] = std::move(list.items[i]);
         ++kept;
     }
     list.items.resize(kept);
+    for (UiDrawList::OpaqueArea& cover : list.opaqueAreas) cover.item = newIndex[cover.item];
 }
 
 }  // namespace engine

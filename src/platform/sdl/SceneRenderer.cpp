@@ -185,7 +185,7 @@ void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine
             break;
         case engine::CameraClear::Nothing: break;
     }
-    occluders.Write(gl_);
+    occluders.WriteNear(gl_);
 
     instances_.clear();
     batches_.clear();
