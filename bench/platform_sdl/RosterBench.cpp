@@ -204,8 +204,12 @@ void PrintDrawList(engine::Engine& engine) {
         const engine::UiRect shown = engine::UiRect::Intersection(area, screen);
         if (!shown.empty()) pixels += static_cast<double>(shown.width) * shown.height;
     }
-    std::fprintf(stderr, "roster draw list: %zu items (%zu quads), %.2f M pixels\n", list.items.size(), quads,
-                 pixels / 1e6);
+    double opaque = 0;
+    for (const engine::UiDrawList::OpaqueArea& cover : list.opaqueAreas) {
+        opaque += static_cast<double>(cover.area.width) * cover.area.height;
+    }
+    std::fprintf(stderr, "roster draw list: %zu items (%zu quads), %.2f M pixels, %zu opaque areas of %.2f M pixels\n",
+                 list.items.size(), quads, pixels / 1e6, list.opaqueAreas.size(), opaque / 1e6);
 }
 
 }  // namespace
