@@ -7,8 +7,10 @@ namespace platform::sdl {
 
 namespace {
 
-// A scissored clear per area: below this the call costs more than the fragments it saves.
-constexpr int kMinPixels = 48 * 48;
+// Each area is a scissored clear, which the driver turns into a draw prepared on the main thread:
+// small areas cost more there than their fragments save, and a few large ones hold most of the gain.
+constexpr int kMinPixels = 96 * 96;
+constexpr size_t kMaxAreas = 12;
 
 }  // namespace
 
@@ -23,6 +25,14 @@ void DepthOccluders::Set(std::span<const engine::UiDrawList::OpaqueArea> areas, 
         if (std::any_of(kept.begin(), kept.end(), [&](const auto& o) { return shown.Inside(o.area); })) continue;
         std::erase_if(kept, [&](const auto& o) { return o.area.Inside(shown); });
         kept.push_back({shown, cover.item});
+    }
+    if (kept.size() > kMaxAreas) {
+        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            return a.area.width * a.area.height > b.area.width * b.area.height;
+        });
+        kept.resize(kMaxAreas);
+        // Written in item order, so that where areas overlap the later item's depth stays.
+        std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.item < b.item; });
     }
     for (const auto& [r, item] : kept) {
         // Only pixels wholly inside the area.
