@@ -189,6 +189,19 @@ private:
     glm::vec2 position_ = kStart;
 };
 
+// Rows whose hippo shows no picture yet: a faster run may end before the stand-in sent them all.
+int RowsWithoutPicture(NFT_HipposList& roster) {
+    engine::Object* content = roster.gameObject().Find("Panel/List/viewport/content");
+    int missing = 0;
+    for (size_t i = 0; content && i < content->childCount(); ++i) {
+        engine::Object* icon = content->child(i)->Find("Hippo/Icon");
+        const NFT_HipposImage* image = icon ? icon->GetComponent<NFT_HipposImage>() : nullptr;
+        if (!image || image->Images.empty() || !image->Images[0]) continue;
+        missing += !image->Images[0]->gameObject().activeSelf() || !image->Images[0]->sprite;
+    }
+    return missing;
+}
+
 // What the last frame's UI asks the rasteriser to fill, on stderr: where its fragment work goes.
 void PrintDrawList(engine::Engine& engine) {
     engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>();
@@ -271,8 +284,9 @@ int RosterChild(const char* dataDir, int frames, const char* screenshot) {
     }
     if (screenshot && !backend.WriteScreenshot(engine, screenshot)) return 1;
     PrintDrawList(engine);
-    fmt::print("{} {} {} {} {} {}\n", Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(decodeMs, 0.5),
-               Percentile(decodeMs, 0.99), decodeMs.size(), 1.0f - list->verticalNormalizedPosition());
+    fmt::print("{} {} {} {} {} {} {}\n", Percentile(ms, 0.5), Percentile(ms, 0.99), Percentile(decodeMs, 0.5),
+               Percentile(decodeMs, 0.99), decodeMs.size(), 1.0f - list->verticalNormalizedPosition(),
+               RowsWithoutPicture(*roster));
     std::fflush(stdout);
     return 0;
 }
@@ -281,7 +295,7 @@ namespace {
 
 // The roster child in a fresh process with a fresh data folder.
 void BM_FrameRoster50(benchmark::State& state) {
-    double median = 0, p99 = 0, decodeMedian = 0, decodeP99 = 0, decodeFrames = 0, scrolled = 0;
+    double median = 0, p99 = 0, decodeMedian = 0, decodeP99 = 0, decodeFrames = 0, scrolled = 0, missing = 0;
     for (auto _ : state) {
         char folder[] = "/tmp/hr-bench-roster-XXXXXX";
         if (::mkdtemp(folder) == nullptr) {
@@ -291,8 +305,8 @@ void BM_FrameRoster50(benchmark::State& state) {
         const std::string out = RunChild("--child=roster", nullptr, folder);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
-        if (std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf", &median, &p99, &decodeMedian, &decodeP99, &decodeFrames,
-                        &scrolled) != 6) {
+        if (std::sscanf(out.c_str(), "%lf %lf %lf %lf %lf %lf %lf", &median, &p99, &decodeMedian, &decodeP99,
+                        &decodeFrames, &scrolled, &missing) != 7) {
             state.SkipWithError("the child run failed");
             return;
         }
@@ -303,6 +317,7 @@ void BM_FrameRoster50(benchmark::State& state) {
     state.counters["decoding_p99_ms"] = decodeP99;
     state.counters["decoding_frames"] = decodeFrames;
     state.counters["scrolled"] = scrolled;
+    state.counters["rows_without_picture"] = missing;
 }
 BENCHMARK(BM_FrameRoster50)->Iterations(1)->Unit(benchmark::kSecond);
 
