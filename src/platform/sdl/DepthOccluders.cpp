@@ -11,6 +11,8 @@ namespace {
 // small areas cost more there than their fragments save, and a few large ones hold most of the gain.
 constexpr int kMinPixels = 96 * 96;
 constexpr size_t kMaxAreas = 12;
+// The UI's depth test and its clear cost about 3 % of a frame; covering an eighth of the screen saves more.
+constexpr int kUiTestShare = 8;
 
 }  // namespace
 
@@ -34,13 +36,16 @@ void DepthOccluders::Set(std::span<const engine::UiDrawList::OpaqueArea> areas, 
         // Written in item order, so that where areas overlap the later item's depth stays.
         std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.item < b.item; });
     }
+    long covered = 0;
     for (const auto& [r, item] : kept) {
         // Only pixels wholly inside the area.
         const int x0 = static_cast<int>(std::ceil(r.x)), x1 = static_cast<int>(std::floor(r.x + r.width));
         const int y0 = static_cast<int>(std::ceil(r.y)), y1 = static_cast<int>(std::floor(r.y + r.height));
         if (x1 <= x0 || y1 <= y0) continue;
         boxes_.push_back(Box{x0, screenSize.y - y1, x1 - x0, y1 - y0, item});
+        covered += static_cast<long>(x1 - x0) * (y1 - y0);
     }
+    worthTestingUi_ = covered * kUiTestShare >= static_cast<long>(screenSize.x) * screenSize.y;
 }
 
 void DepthOccluders::WriteNear(const GlApi& gl) const {

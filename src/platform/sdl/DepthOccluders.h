@@ -23,6 +23,8 @@ public:
     // For the UI: clears the depth buffer, then every area at its item's depth, later items last.
     void WriteItems(const GlApi& gl, size_t itemCount) const;
     [[nodiscard]] size_t count() const { return boxes_.size(); }
+    // Whether the areas cover enough of the screen to pay for a depth test on every UI fragment.
+    [[nodiscard]] bool worthTestingUi() const { return worthTestingUi_; }
 
     // The window depth of the UI item at index `item` of `count`: later items are nearer, so an item
     // passes a less-or-equal test only where no later opaque area was written.
@@ -36,6 +38,7 @@ private:
         size_t item;
     };
     std::vector<Box> boxes_;
+    bool worthTestingUi_ = false;
 };
 
 }  // namespace platform::sdl

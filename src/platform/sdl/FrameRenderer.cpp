@@ -43,7 +43,7 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
 
     // 3D labels belong to the world the last camera shows.
     if (!sceneList_.cameras.empty()) ui_->DrawWorldTexts(uiList_, sceneList_.cameras.back());
-    ui_->DrawScreen(uiList_, size, &occluders_);
+    ui_->DrawScreen(uiList_, size, occluders_.worthTestingUi() ? &occluders_ : nullptr);
 
     drawCalls_ = scene_->TakeDrawCalls() + ui_->TakeDrawCalls();
     return true;
