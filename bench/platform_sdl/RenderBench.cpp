@@ -3,12 +3,11 @@
 // taskset -c 0,1 env LP_NUM_THREADS=2 SDL_VIDEODRIVER=offscreen ./platform_sdl_bench
 // (--screenshot FILE writes the scene as a PNG instead, --list-screenshot FILE the list; --child=level
 // Level_1 draws 30 frames of a runner level, for raster_work.sh; --child=start-screen DIR the start
-// screen with the hub, --start-screen-shot DIR FILE a PNG of it).
+// screen with the hub, --start-screen-shot DIR FILE a PNG of it; --child=roster DIR the roster of 50
+// hippos scrolled, --roster-shot DIR FILE a PNG of it).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +22,9 @@
 
 #include "GameWiring.h"
 #include "engine/app/Application.h"
+#include "ChildProcess.h"
 #include "LevelRenderBench.h"
+#include "RosterBench.h"
 #include "StartScreenBench.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Resources.h"
@@ -51,8 +52,6 @@
 #include "platform/sdl/GlContext.h"
 #include "platform/sdl/ShaderProgram.h"
 #include "platform/sdl/SdlBackend.h"
-
-extern char** environ;
 
 namespace {
 
@@ -457,34 +456,6 @@ int InitChild(const char* dataDir) {
     return 0;
 }
 
-// Runs this binary in a child mode; its one output line, and the wall time until it exits.
-std::string RunChild(const char* mode, double* elapsedMs, const char* extra = nullptr) {
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char self[] = "/proc/self/exe";
-    std::string arg = mode;
-    std::string extraArg = extra ? extra : "";
-    char* argv[] = {self, arg.data(), extra ? extraArg.data() : nullptr, nullptr};
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    std::string out;
-    char buffer[256];
-    for (ssize_t n; spawned == 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-    close(fds[0]);
-    if (spawned != 0) return {};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (elapsedMs != nullptr) *elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
-}
-
 void BM_PeakMemory(benchmark::State& state) {
     long bare = 0, triangle = 0, game = 0;
     for (auto _ : state) {
@@ -591,6 +562,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--screenshot") == 0) return Screenshot(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--child=level") == 0) return LevelChild(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "--list-screenshot") == 0) return ListScreenshot(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--child=roster") == 0) return RosterChild(argv[2], kRosterFrames);
+    if (argc == 4 && std::strcmp(argv[1], "--roster-shot") == 0) return RosterChild(argv[2], kRosterFrames, argv[3]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "hub/NFT_HipposImage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -9,6 +10,8 @@
 #include "engine/core/EngineCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "hub/AvatarComposite.h"
+#include "hub/AvatarCompositeCache.h"
 #include "server/Utility.h"
 #include "server/api/Config.h"
 
@@ -69,30 +72,52 @@ void NFT_HipposImage::SetAvatar(const std::string& avatar) {
 }
 
 engine::Routine NFT_HipposImage::DrawLayers(std::array<int, kLayers> layers) {
+    const size_t count = std::min({kLayers, Images.size(), static_cast<size_t>(std::max(TestStep + 1, 0))});
+    std::string key = _avatar + "/" + std::to_string(count);
+    AvatarCompositeCache* composites = AvatarCompositeCache::Current();
+    if (engine::PictureRef kept = composites ? composites->Find(key) : nullptr) {
+        ShowComposite(std::move(kept));
+        co_return;
+    }
     engine::Resources* resources = engine::Current<engine::Resources>();
     struct Layer {
-        size_t index;
         std::string path;
         std::shared_ptr<engine::PictureLoad> load;
     };
     std::vector<Layer> pending;
-    for (size_t i = 0; i < kLayers && i < Images.size() && static_cast<int32_t>(i) <= TestStep; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         std::string path = "HIPPO/" + std::to_string(i + 1) + "/" + std::to_string(layers[i]);
         std::shared_ptr<engine::PictureLoad> load =
             resources ? resources->LoadPictureLater(path) : engine::PictureLoad::Finished(nullptr);
-        pending.push_back(Layer{i, std::move(path), std::move(load)});
+        pending.push_back(Layer{std::move(path), std::move(load)});
     }
     for (const Layer& layer : pending) {
         if (!layer.load->IsDone()) co_await engine::WaitFor{layer.load};
     }
+    std::vector<engine::PictureRef> pictures;
+    std::string name;
     for (const Layer& layer : pending) {
-        engine::Image* image = Images[layer.index].get();
-        if (!image) continue;
         engine::PictureRef picture = layer.load->picture();
-        if (!picture) engine::Log::Warning("NFT_HipposImage: no layer picture " + layer.path + " (layer hidden)");
-        image->sprite = picture;
-        // A layer without its picture would draw as a blank quad.
-        image->gameObject().SetActive(picture != nullptr);
+        if (!picture) {
+            engine::Log::Warning("NFT_HipposImage: no layer picture " + layer.path + " (layer hidden)");
+            continue;
+        }
+        name += (name.empty() ? "" : " + ") + layer.path;
+        pictures.push_back(std::move(picture));
+    }
+    engine::PictureRef composite = ComposeAvatarLayers(pictures, std::move(name));
+    if (composites) composites->Keep(key, composite);
+    ShowComposite(std::move(composite));
+}
+
+void NFT_HipposImage::ShowComposite(engine::PictureRef composite) {
+    for (size_t i = 0; i < Images.size(); ++i) {
+        engine::Image* image = Images[i].get();
+        if (!image) continue;
+        const bool shown = i == 0 && composite;
+        image->sprite = shown ? composite : nullptr;
+        // Without a picture an image would draw as a blank quad.
+        image->gameObject().SetActive(shown);
     }
     _layersDrawn = true;
 }

@@ -18,7 +18,7 @@ public:
 
     // Highest layer index (from 0) the layered avatar draws.
     int32_t TestStep = 12;
-    // The avatar layers, back to front; the first is also where the server's picture goes.
+    // The avatar layers, back to front; the first shows the flattened avatar or the server's picture.
     std::vector<engine::Handle<engine::Image>> Images;
 
     static constexpr auto Fields() {
@@ -32,7 +32,8 @@ public:
     static std::optional<std::array<int, kLayers>> CovertAvatar(const std::string& avatar);
 
     // Draws the layered avatar of this code, layers 0 to TestStep. Layer pictures not decoded yet
-    // take their turns in the decode queue; the layers then show together.
+    // take their turns in the decode queue; the layers then show together, flattened into one
+    // picture in Images[0] (the other images hidden) that rows with the same code and TestStep share.
     void SetAvatar(const std::string& avatar);
     // Draws the server's picture of the hippo (its personalised picture when it has one).
     void SetData(const NFTSData& data);
@@ -54,6 +55,7 @@ private:
     engine::Routine DrawLayers(std::array<int, kLayers> layers);
     void LoadServerPicture(const std::string& address);
     void ShowPicture(engine::PictureRef picture);
+    void ShowComposite(engine::PictureRef composite);
 
     int32_t _lastTestStep = 12;
     std::string _avatar;

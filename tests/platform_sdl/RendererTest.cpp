@@ -126,6 +126,34 @@ TEST_F(Render, PanelPictureAppearsAtItsAnchoredPosition) {
     EXPECT_EQ(Count(frame, 0, 77, kScreen.x, kScreen.y, yellow), 0);
 }
 
+TEST_F(Render, TheViewAndEarlierItemsShowBesideAndThroughOpaqueAndTranslucentPanels) {
+    AddCamera();
+    auto& settings = AddSettings();
+    settings.skyTopColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    settings.skyHorizonColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    engine::Object* canvas = AddCanvas("UI", 0);
+    // Screen pixels (canvas units / 4): white 100..200 drawn first, then opaque red 20..160 over part
+    // of it, and half-covering green at 165..265 x 300..400. Red is large enough to be written as an
+    // occluder for the view and for the earlier white.
+    AddElement(canvas, "Earlier", {400, -400}, {400, 400})->AddComponent<engine::Image>()->sprite = Solid({1, 1, 1, 1});
+    AddElement(canvas, "Opaque", {80, -80}, {560, 560})->AddComponent<engine::Image>()->sprite = Solid({1, 0, 0, 1});
+    AddElement(canvas, "Glass", {660, -1200}, {400, 400})->AddComponent<engine::Image>()->sprite =
+        Solid({0, 1, 0, 0.5f});
+    engine::Picture frame = Capture();
+    auto red = [](Rgba p) { return p.r > 250 && p.g < 5 && p.b < 5; };
+    auto white = [](Rgba p) { return p.r > 250 && p.g > 250 && p.b > 250; };
+    auto sky = [](Rgba p) { return p.b > 240 && p.r < 5 && p.g < 5; };
+    auto skyThroughGlass = [](Rgba p) { return p.b > 100 && p.b < 155 && p.g > 100; };
+    EXPECT_EQ(Count(frame, 20, 20, 160, 160, red), 140 * 140);
+    EXPECT_EQ(Count(frame, 160, 100, 200, 200, white), 40 * 100) << "the earlier item beside the opaque one";
+    EXPECT_EQ(Count(frame, 100, 160, 160, 200, white), 60 * 40);
+    EXPECT_EQ(Count(frame, 165, 300, 265, 400, skyThroughGlass), 100 * 100);
+    // The view right up to the opaque panel's edges, and where it would be if turned upside down.
+    EXPECT_EQ(Count(frame, 0, 0, kScreen.x, 20, sky), kScreen.x * 20);
+    EXPECT_EQ(Count(frame, 200, 20, kScreen.x, 160, sky), (kScreen.x - 200) * 140);
+    EXPECT_EQ(Count(frame, 20, kScreen.y - 160, 160, kScreen.y - 20, sky), 140 * 140);
+}
+
 TEST_F(Render, TextLabelDrawsInsideItsRectangle) {
     engine::Object* canvas = AddCanvas("UI", 0);
     engine::Object* back = AddElement(canvas, "Back", {0, 0}, {1080, 1920});

@@ -29,8 +29,30 @@ const Picture::Pixels& Picture::pixels() const {
     return rgba;
 }
 
+const std::vector<Picture::OpaqueRun>* Picture::opaqueRuns() const {
+    if (opaqueRuns_) return &*opaqueRuns_;
+    if (released_ || rgba.size() != expectedBytes() || rgba.empty()) return nullptr;
+    std::vector<OpaqueRun> runs(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+        OpaqueRun& widest = runs[static_cast<size_t>(y)];
+        for (int x = 0; x < width;) {
+            if (row[static_cast<size_t>(x) * 4 + 3] != 255) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < width && row[static_cast<size_t>(x) * 4 + 3] == 255) ++x;
+            if (x - first > widest.last - widest.first) widest = OpaqueRun{first, x};
+        }
+    }
+    opaqueRuns_ = std::move(runs);
+    return &*opaqueRuns_;
+}
+
 bool Picture::ReleasePixels() const {
     if (!reload || released_ || rgba.empty()) return false;
+    (void)opaqueRuns();
     Pixels().swap(rgba);
     released_ = true;
     return true;

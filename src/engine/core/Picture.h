@@ -33,12 +33,22 @@ struct Picture {
     // Frees the pixels when they can be decoded again; true when they went.
     bool ReleasePixels() const;
     [[nodiscard]] bool pixelsReleased() const { return released_; }
+
+    // Per row, the widest run of fully opaque texels, [first, last): what the picture hides of what
+    // is drawn beneath it. Worked out from the pixels in memory and kept when they are released;
+    // none while the pixels were never in memory.
+    struct OpaqueRun {
+        int first = 0;
+        int last = 0;
+    };
+    [[nodiscard]] const std::vector<OpaqueRun>* opaqueRuns() const;
     [[nodiscard]] size_t expectedBytes() const {
         return width > 0 && height > 0 ? static_cast<size_t>(width) * static_cast<size_t>(height) * 4 : 0;
     }
 
 private:
     mutable bool released_ = false;
+    mutable std::optional<std::vector<OpaqueRun>> opaqueRuns_;
 };
 
 using PictureRef = std::shared_ptr<const Picture>;

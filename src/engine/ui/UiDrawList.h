@@ -80,10 +80,19 @@ public:
     std::vector<UiDrawItem> items;
     std::vector<WorldTextItem> worldTexts;
     std::array<FontRef, kFontStyleCount> fonts;
+    // Screen areas that opaque quads cover, with the index of their item, in item order: nothing
+    // drawn before that item shows there.
+    struct OpaqueArea {
+        UiRect area;
+        size_t item = 0;
+        [[nodiscard]] bool operator==(const OpaqueArea&) const = default;
+    };
+    std::vector<OpaqueArea> opaqueAreas;
 
     void Clear() {
         items.clear();
         worldTexts.clear();
+        opaqueAreas.clear();
         text_.clear();
         glyphs_.clear();
         fonts = {};

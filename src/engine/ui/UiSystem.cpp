@@ -16,6 +16,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextMesh3D.h"
 #include "engine/ui/UiDrawClip.h"
+#include "engine/ui/UiOcclusion.h"
 
 namespace engine {
 
@@ -315,6 +316,7 @@ void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
     for (size_t l = 0; l < layers_.layerCount(); ++l) {
         for (const UiElement& e : layers_.layer(l).elements) AppendElementItems(e, view, faces, out);
     }
+    CullHiddenItems(out, opaqueRegions_);
     for (const GuiLabel& label : labels_) {
         if (label.text.empty()) continue;
         TextSettings settings;

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasViewport.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/OpaqueRegions.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/ui/UiFonts.h"
@@ -50,7 +51,8 @@ public:
     // The graphic that a press at the screen point would hit, or none.
     Graphic* Raycast(Engine& engine, glm::vec2 screenPoint);
 
-    // The canvases, immediate-mode labels and 3D labels of this frame, for the renderer.
+    // The canvases, immediate-mode labels and 3D labels of this frame, for the renderer; quads that
+    // later opaque ones hide entirely are left out.
     void BuildDrawList(Engine& engine, UiDrawList& out);
     // The canvases as they stand now: what a draw would show and a press would hit.
     const CanvasLayers& CollectLayers(Engine& engine);
@@ -106,6 +108,7 @@ private:
     [[nodiscard]] bool FocusOnPress(Graphic* hit, Component* handler);
 
     CanvasLayers layers_;
+    OpaqueRegions opaqueRegions_;
     std::vector<Press> presses_;
     std::vector<GuiLabel> labels_;
     UiFonts fonts_;

@@ -36,12 +36,14 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
     sceneList_.Build(engine.GetSystem<engine::RenderWorld>(), static_cast<float>(size.x) / static_cast<float>(size.y));
     // Textures of pictures gone since the last frame go before this frame makes new ones.
     textures_->Sweep();
-    for (const engine::DrawCamera& camera : sceneList_.cameras) scene_->DrawCamera(sceneList_, camera);
-
+    // The UI first: the 3D view skips what its opaque parts cover.
     if (engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) ui->BuildDrawList(engine, uiList_);
+    occluders_.Set(uiList_.opaqueAreas, size);
+    for (const engine::DrawCamera& camera : sceneList_.cameras) scene_->DrawCamera(sceneList_, camera, occluders_);
+
     // 3D labels belong to the world the last camera shows.
     if (!sceneList_.cameras.empty()) ui_->DrawWorldTexts(uiList_, sceneList_.cameras.back());
-    ui_->DrawScreen(uiList_, size);
+    ui_->DrawScreen(uiList_, size, occluders_.worthTestingUi() ? &occluders_ : nullptr);
 
     drawCalls_ = scene_->TakeDrawCalls() + ui_->TakeDrawCalls();
     return true;

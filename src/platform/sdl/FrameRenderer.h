@@ -4,6 +4,7 @@
 #include "engine/core/Picture.h"
 #include "engine/scene3d/Scene3dDrawList.h"
 #include "engine/ui/UiDrawList.h"
+#include "platform/sdl/DepthOccluders.h"
 #include "platform/sdl/Framebuffer.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextureCache.h"
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<Framebuffer> framebuffer_;  // made for the first screenshot
     engine::Scene3dDrawList sceneList_;
     engine::UiDrawList uiList_;
+    DepthOccluders occluders_;
     int drawCalls_ = 0;
 };
 

@@ -16,6 +16,7 @@ namespace platform::sdl {
     X(PFNGLSCISSORPROC, Scissor)                                 \
     X(PFNGLCLEARCOLORPROC, ClearColor)                           \
     X(PFNGLCLEARPROC, Clear)                                     \
+    X(PFNGLCLEARDEPTHFPROC, ClearDepthf)                         \
     X(PFNGLENABLEPROC, Enable)                                   \
     X(PFNGLDISABLEPROC, Disable)                                 \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)             \

@@ -166,7 +166,8 @@ void SceneRenderer::DrawBatches(const engine::Scene3dEnvironment& env, const eng
     }
 }
 
-void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera) {
+void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera,
+                               const DepthOccluders& occluders) {
     const engine::Scene3dEnvironment& env = list.environment;
     switch (camera.clearFlags) {
         case engine::CameraClear::Skybox:
@@ -184,6 +185,7 @@ void SceneRenderer::DrawCamera(const engine::Scene3dDrawList& list, const engine
             break;
         case engine::CameraClear::Nothing: break;
     }
+    occluders.WriteNear(gl_);
 
     instances_.clear();
     batches_.clear();

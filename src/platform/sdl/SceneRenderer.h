@@ -6,6 +6,7 @@
 #include "engine/scene3d/Scene3dDrawList.h"
 #include "platform/sdl/GpuMesh.h"
 #include "platform/sdl/ShaderProgram.h"
+#include "platform/sdl/DepthOccluders.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace platform::sdl {
@@ -19,7 +20,9 @@ public:
     static std::unique_ptr<SceneRenderer> Create(const GlApi& gl, TextureCache& textures);
     ~SceneRenderer();
 
-    void DrawCamera(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera);
+    // Whatever the camera clears, the occluders are written after it.
+    void DrawCamera(const engine::Scene3dDrawList& list, const engine::DrawCamera& camera,
+                    const DepthOccluders& occluders);
     // Draw calls issued since the last call (the benchmark reports them).
     int TakeDrawCalls();
 

@@ -128,7 +128,7 @@ void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
         triangles = FillTriangles(item.rect.min(), item.rect.max(), uvMin, uvMax, Fill{});
     }
     const size_t first = staged_.size();
-    for (const FillVertex& v : triangles) Push({v.position, 0.0f}, v.uv, item.color);
+    for (const FillVertex& v : triangles) Push({v.position, z_}, v.uv, item.color);
     EndItem(texture, first, true);
 }
 
@@ -167,8 +167,8 @@ void UiRenderer::UploadBand(engine::FontStyle face, const std::vector<uint8_t>& 
 
 void UiRenderer::PushQuads(std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour) {
     for (const GlyphQuad& q : quads) {
-        const glm::vec3 a(q.min + offset, 0), b(q.max.x + offset.x, q.min.y + offset.y, 0), c(q.max + offset, 0),
-            d(q.min.x + offset.x, q.max.y + offset.y, 0);
+        const glm::vec3 a(q.min + offset, z_), b(q.max.x + offset.x, q.min.y + offset.y, z_), c(q.max + offset, z_),
+            d(q.min.x + offset.x, q.max.y + offset.y, z_);
         const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
         for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, colour);
     }
@@ -260,17 +260,29 @@ void UiRenderer::Flush(const glm::mat4& transform) {
     batcher_.Clear();
 }
 
-void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize) {
+void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize, const DepthOccluders* occluders) {
     UpdateAtlas(list);
-    for (const engine::UiDrawItem& item : list.items) {
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        const engine::UiDrawItem& item = list.items[i];
         clip_ = item.clip;
+        // The projection below maps z to window depth (1 - z) / 2.
+        z_ = occluders ? 1.0f - 2.0f * DepthOccluders::ItemDepth(i, count) : 0.0f;
         if (item.kind == engine::UiDrawItem::Kind::Quad) AddQuad(item);
         else AddText(item, list.GlyphsOf(item));
     }
     clip_.reset();
-    gl_.Disable(GL_DEPTH_TEST);
+    z_ = 0.0f;
+    if (occluders) {
+        occluders->WriteItems(gl_, count);
+        gl_.Enable(GL_DEPTH_TEST);
+        gl_.DepthFunc(GL_LEQUAL);
+    } else {
+        gl_.Disable(GL_DEPTH_TEST);
+    }
     gl_.DepthMask(GL_FALSE);
     Flush(glm::ortho(0.0f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y), 0.0f, -1.0f, 1.0f));
+    gl_.Disable(GL_DEPTH_TEST);
     gl_.DepthMask(GL_TRUE);
 }
 

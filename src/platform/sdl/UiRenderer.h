@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
+#include "platform/sdl/DepthOccluders.h"
 #include "platform/sdl/FontAtlas.h"
 #include "platform/sdl/GlyphQuads.h"
 #include "platform/sdl/OutlineAtlas.h"
@@ -33,7 +34,8 @@ public:
     static std::unique_ptr<UiRenderer> Create(const GlApi& gl, TextureCache& textures);
     ~UiRenderer();
 
-    void DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize);
+    // With occluders, what an opaque area of a later item covers is not shaded.
+    void DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize, const DepthOccluders* occluders = nullptr);
     void DrawWorldTexts(const engine::UiDrawList& list, const engine::DrawCamera& camera);
     int TakeDrawCalls();
     const FontAtlas& atlas() const { return atlas_; }
@@ -82,6 +84,7 @@ private:
     std::vector<GlyphQuad> quads_;  // the glyphs (or outlines) of one text item
     std::vector<GlyphQuad> unbaked_;  // its glyphs whose outline is not baked
     std::optional<engine::UiRect> clip_;  // of the screen item being added
+    float z_ = 0.0f;  // of the screen item being added
     std::vector<Vertex> clipped_;
     int drawCalls_ = 0;
 };
