@@ -19,6 +19,7 @@
 
 #include "ChildProcess.h"
 #include "GameWiring.h"
+#include "StartScreenBench.h"
 #include "engine/app/Application.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -32,8 +33,6 @@
 #include "hub/NFT_HipposImage.h"
 #include "hub/NFT_HipposList.h"
 #include "platform/sdl/SdlBackend.h"
-#include "runner/Game.h"
-#include "server/NFTServer.h"
 #include "engine_net/TestServer.h"
 #include "server/api/NFTSData.h"
 
@@ -246,16 +245,10 @@ int RosterChild(const char* dataDir, int frames, const char* screenshot) {
     engine::Application app(options, backend);
     app.SetGameSetup(SetUpGame);
     if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;
-    // As the start screen benchmark: the splash frame starts the services, then a logged-in player's
-    // start screen over level 1, Init gone so that its server check opens nothing over it.
-    if (!app.Step()) return 1;
+    if (!ShowLoggedInStartScreen(app)) return 1;
     engine::Engine& engine = app.engine();
-    engine.scene().DestroyImmediate(engine.scene().Find("Init"));
-    if (UIRoot* root = UIRoot::Existing(); root && root->Splash) root->Splash->gameObject().SetActive(false);
-    NFTServer::Instance()->SetLoginData(EmailLoginData{});
-    Game::CreateGame(1);
     UIRoot* root = UIRoot::Existing();
-    if (!Game::Instance() || !root) return 1;
+    if (!root) return 1;
     engine.RunFrame(kFrame);
     backend.Present(engine);
     if (!root->OpenUI<NFT_HipposList>()) return 1;

@@ -55,6 +55,16 @@ bool HubShown() {
 
 }  // namespace
 
+bool ShowLoggedInStartScreen(engine::Application& app) {
+    if (!app.Step()) return false;
+    engine::Engine& engine = app.engine();
+    engine.scene().DestroyImmediate(engine.scene().Find("Init"));
+    if (UIRoot* root = UIRoot::Existing()) root->HideSplash();
+    NFTServer::Instance()->SetLoginData(EmailLoginData{});
+    Game::CreateGame(1);
+    return Game::Instance() != nullptr;
+}
+
 int StartScreenChild(const char* dataDir, int frames, const char* screenshot) {
     RegisterGameComponents();
     engine::AppOptions options;
@@ -71,16 +81,8 @@ int StartScreenChild(const char* dataDir, int frames, const char* screenshot) {
     engine::Application app(options, backend);
     app.SetGameSetup(SetUpGame);
     if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;
-    // The splash frame starts the services; then what the server check ends in for a player whose
-    // stored wallet logged in: the level is created and its start screen shows the hub. Init itself
-    // goes, so that its check (offline: onboarding) does not open over the start screen.
-    if (!app.Step()) return 1;
+    if (!ShowLoggedInStartScreen(app)) return 1;
     engine::Engine& engine = app.engine();
-    engine.scene().DestroyImmediate(engine.scene().Find("Init"));
-    if (UIRoot* root = UIRoot::Existing()) root->HideSplash();
-    NFTServer::Instance()->SetLoginData(EmailLoginData{});
-    Game::CreateGame(1);
-    if (!Game::Instance()) return 1;
     engine.RunFrame(kFrame);
     backend.Present(engine);
     if (!HubShown()) {
