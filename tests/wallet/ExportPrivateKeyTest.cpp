@@ -8,23 +8,14 @@
 #include "server/api/Wallet.h"
 #include "wallet/NFT_CopyTips.h"
 #include "wallet/NFT_ExportPrivateKey.h"
-#include "wallet/WalletTest.h"
+#include "wallet/LoggedInTest.h"
 
 namespace {
 
-class ExportPrivateKeyTest : public WalletTest {
+class ExportPrivateKeyTest : public LoggedInTest {
 protected:
     void SetUp() override {
-        WalletTest::SetUp();
-        StartWithServer();
-        int step = 0;
-        NFT::API::Wallet::Instance().Wallet_Register(NFTConfig::Instance().Id(),
-                                                     [&](std::optional<WalletRegisterResult>) { ++step; });
-        ASSERT_TRUE(client_->RunUntil([&] { return step == 1; }));
-        ASSERT_NE(Wallet(), nullptr);
-        NFT::API::Wallet::Instance().Wallet_Login(*Wallet()->words, [&](std::optional<WalletLoginResult>) { ++step; });
-        ASSERT_TRUE(client_->RunUntil([&] { return step == 2; }));
-        ASSERT_TRUE(NFTServer::Instance()->LoginData());
+        LoggedInTest::SetUp();
         client_->SetClipboard("untouched");
     }
 };

@@ -9,22 +9,15 @@
 #include "wallet/NFT_Trade.h"
 #include "wallet/NFT_Transfer.h"
 #include "wallet/NFT_TransferConfirm.h"
-#include "wallet/WalletTest.h"
+#include "wallet/LoggedInTest.h"
 
 namespace {
 
 // A logged-in player with 1234.9 ZEP and 20 USDC; tip box messages are recorded.
-class TradeTransferTest : public WalletTest {
+class TradeTransferTest : public LoggedInTest {
 protected:
     void SetUp() override {
-        WalletTest::SetUp();
-        StartWithServer();
-        int step = 0;
-        NFT::API::Wallet::Instance().Wallet_Register(NFTConfig::Instance().Id(),
-                                                     [&](std::optional<WalletRegisterResult>) { ++step; });
-        ASSERT_TRUE(client_->RunUntil([&] { return step == 1; }));
-        NFT::API::Wallet::Instance().Wallet_Login(*Wallet()->words, [&](std::optional<WalletLoginResult>) { ++step; });
-        ASSERT_TRUE(client_->RunUntil([&] { return step == 2; }));
+        LoggedInTest::SetUp();
         ASSERT_TRUE(server_->Ctl("balance", "--asset", "ZEP", "--set", "1234.9"));
         ASSERT_TRUE(server_->Ctl("balance", "--asset", "USDC", "--set", "20"));
     }
