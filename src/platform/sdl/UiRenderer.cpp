@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/scene3d/Scene3dDrawList.h"
+#include "platform/sdl/CoverCut.h"
 #include "platform/sdl/FillGeometry.h"
 #include "platform/sdl/Shaders.h"
 
@@ -112,23 +113,31 @@ void UiRenderer::EndItem(GLuint texture, size_t first, bool screen) {
     items_.push_back({first, staged_.size() - first, batch});
 }
 
-void UiRenderer::AddQuad(const engine::UiDrawItem& item) {
+void UiRenderer::AddQuad(const engine::UiDrawItem& item, std::span<const engine::UiRect> covers) {
     const GLuint picture = textures_.Get(item.picture, TextureCache::Wrap::Clamp);
     // A plain colour samples the atlas's solid block, so it joins the runs of glyphs.
     const bool plain = picture == textures_.white();
     const GLuint texture = plain ? atlasTexture_ : picture;
     const glm::vec2 uvMin = plain ? FontAtlas::SolidUv() : item.uv.min();
     const glm::vec2 uvMax = plain ? FontAtlas::SolidUv() : item.uv.max();
-    std::vector<FillVertex> triangles;
+    const size_t first = staged_.size();
     if (item.fillMethod == engine::FillMethod::Radial360 && item.fillAmount < 1.0f) {
         Fill fill{FillMethod::Radial360, RadialOrigin(item.fillOrigin), item.fillAmount, item.fillClockwise};
-        triangles = FillTriangles(item.rect.min(), item.rect.max(), uvMin, uvMax, fill);
+        for (const FillVertex& v : FillTriangles(item.rect.min(), item.rect.max(), uvMin, uvMax, fill)) {
+            Push({v.position, z_}, v.uv, item.color);
+        }
     } else {
-        // Linear fills arrive already cut into rect and uv.
-        triangles = FillTriangles(item.rect.min(), item.rect.max(), uvMin, uvMax, Fill{});
+        // Linear fills arrive already cut into rect and uv; what later opaque quads cover is left out.
+        CoverCut::Uncovered(item.rect, covers, pieces_);
+        const glm::vec2 size = glm::max(item.rect.max() - item.rect.min(), glm::vec2(1e-6f));
+        for (const engine::UiRect& piece : pieces_) {
+            const glm::vec2 low = uvMin + (piece.min() - item.rect.min()) / size * (uvMax - uvMin);
+            const glm::vec2 high = uvMin + (piece.max() - item.rect.min()) / size * (uvMax - uvMin);
+            for (const FillVertex& v : FillTriangles(piece.min(), piece.max(), low, high, Fill{})) {
+                Push({v.position, z_}, v.uv, item.color);
+            }
+        }
     }
-    const size_t first = staged_.size();
-    for (const FillVertex& v : triangles) Push({v.position, z_}, v.uv, item.color);
     EndItem(texture, first, true);
 }
 
@@ -260,15 +269,23 @@ void UiRenderer::Flush(const glm::mat4& transform) {
     batcher_.Clear();
 }
 
-void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize, const DepthOccluders* occluders) {
+void UiRenderer::DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize, const DepthOccluders* occluders,
+                            size_t first, size_t last) {
     UpdateAtlas(list);
+    // Opaque areas in item order: those of items after the current one, up to last, cover it.
+    covers_.clear();
+    for (const engine::UiDrawList::OpaqueArea& area : list.opaqueAreas) {
+        if (area.item < last) covers_.push_back(CoverCut::WholePixels(area.area));
+    }
+    size_t laterCover = 0;
     const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = first; i < std::min(last, count); ++i) {
         const engine::UiDrawItem& item = list.items[i];
+        while (laterCover < list.opaqueAreas.size() && list.opaqueAreas[laterCover].item <= i) ++laterCover;
         clip_ = item.clip;
         // The projection below maps z to window depth (1 - z) / 2.
         z_ = occluders ? 1.0f - 2.0f * DepthOccluders::ItemDepth(i, count) : 0.0f;
-        if (item.kind == engine::UiDrawItem::Kind::Quad) AddQuad(item);
+        if (item.kind == engine::UiDrawItem::Kind::Quad) AddQuad(item, std::span<const engine::UiRect>(covers_).subspan(laterCover));
         else AddText(item, list.GlyphsOf(item));
     }
     clip_.reset();

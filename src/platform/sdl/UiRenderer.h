@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat4x4.hpp>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -34,8 +35,10 @@ public:
     static std::unique_ptr<UiRenderer> Create(const GlApi& gl, TextureCache& textures);
     ~UiRenderer();
 
-    // With occluders, what an opaque area of a later item covers is not shaded.
-    void DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize, const DepthOccluders* occluders = nullptr);
+    // The list's items [first, last), over what is drawn; with occluders, what an opaque area of a
+    // later item covers is not shaded.
+    void DrawScreen(const engine::UiDrawList& list, glm::ivec2 screenSize, const DepthOccluders* occluders = nullptr,
+                    size_t first = 0, size_t last = SIZE_MAX);
     void DrawWorldTexts(const engine::UiDrawList& list, const engine::DrawCamera& camera);
     int TakeDrawCalls();
     const FontAtlas& atlas() const { return atlas_; }
@@ -55,7 +58,8 @@ private:
     void UploadBand(engine::FontStyle face, const std::vector<uint8_t>& coverage);
     // Puts the outline glyphs baked since the last draw into the atlas texture.
     void UploadOutlines();
-    void AddQuad(const engine::UiDrawItem& item);
+    // covers: the opaque areas of later items, whole pixels.
+    void AddQuad(const engine::UiDrawItem& item, std::span<const engine::UiRect> covers);
     void AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs);
     void AddWorldText(const engine::WorldTextItem& item, std::span<const engine::TextGlyph> glyphs, glm::vec3 right,
                       glm::vec3 up);
@@ -86,6 +90,8 @@ private:
     std::optional<engine::UiRect> clip_;  // of the screen item being added
     float z_ = 0.0f;  // of the screen item being added
     std::vector<Vertex> clipped_;
+    std::vector<engine::UiRect> covers_;  // the list's opaque areas, whole pixels
+    std::vector<engine::UiRect> pieces_;  // of the quad being added
     int drawCalls_ = 0;
 };
 
