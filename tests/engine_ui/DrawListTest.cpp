@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "engine/content/Resources.h"
 #include "engine/ui/Gui.h"
@@ -189,7 +191,13 @@ TEST_F(UiFixture, SlicedImageIsNineQuadsOfItsPicture) {
         EXPECT_EQ(item.picture, image->sprite);
         EXPECT_EQ(item.color, Color::Red());
         EXPECT_EQ(item.fillAmount, 1.0f);
+        EXPECT_FALSE(item.freezesBelow);
     }
+    // A backdrop that freezes what lies behind it marks every part it draws.
+    image->freezeBehind = true;
+    ui.BuildDrawList(engine, list);
+    EXPECT_TRUE(std::all_of(list.items.begin(), list.items.end(), [](const UiDrawItem& i) { return i.freezesBelow; }));
+    image->freezeBehind = false;
 
     image->fillCenter = false;
     ui.BuildDrawList(engine, list);

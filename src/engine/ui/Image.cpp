@@ -50,6 +50,7 @@ void Image::AppendDrawItems(const UiDrawContext& context, UiDrawList& out) {
     item.fillAmount = amount;
     item.fillOrigin = fillOrigin;
     item.fillClockwise = fillClockwise;
+    item.freezesBelow = freezeBehind;
     if (imageType == ImageType::Sliced && sprite && sprite->width > 0 && sprite->height > 0 &&
         fillMethod != FillMethod::Radial360) {
         AppendSliced(context, item, amount, out);

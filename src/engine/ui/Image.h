@@ -53,7 +53,9 @@ struct UiDrawItem;
 // the centre; fillCenter false leaves the centre out (a frame). Horizontal and vertical fills cut
 // the slices to the filled part; a radial fill draws the image as simple. With preferPictureSize,
 // layout groups and fitters get the picture's size (a picture pixel per canvas unit) as its
-// preferred size; otherwise an image asks for nothing.
+// preferred size; otherwise an image asks for nothing. freezeBehind marks a full-screen backdrop under
+// modal panels: what lies behind it (the 3D view and earlier UI) may be shown as last drawn while the
+// UI behind stays the same, so the world's animations pause under it.
 class Image : public Graphic, public LayoutSource {
 public:
     ENGINE_COMPONENT(Image)
@@ -69,6 +71,7 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preferPictureSize = false;
+    bool freezeBehind = false;
 
     float fillAmount() const { return fillAmount_; }
     // Limited to 0..1; not-a-number reads as 0.
@@ -84,7 +87,8 @@ public:
             json::Field("fillCenter", &Image::fillCenter), json::Field("fillMethod", &Image::fillMethod),
             json::Field("fillAmount", &Image::fillAmount_), json::Field("fillOrigin", &Image::fillOrigin),
             json::Field("fillClockwise", &Image::fillClockwise),
-            json::Field("preferPictureSize", &Image::preferPictureSize));
+            json::Field("preferPictureSize", &Image::preferPictureSize),
+            json::Field("freezeBehind", &Image::freezeBehind));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/sdl/FrameRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/scene3d/RenderWorld.h"
 #include "engine/ui/UiSystem.h"
@@ -20,10 +22,12 @@ FrameRenderer::~FrameRenderer() = default;
 engine::Picture FrameRenderer::Read() const { return framebuffer_ ? framebuffer_->Read() : engine::Picture{}; }
 
 bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target target) {
+    GLuint framebuffer = 0;
     if (target == Target::Picture) {
         if (!framebuffer_) framebuffer_ = std::make_unique<Framebuffer>(gl_);
         if (!framebuffer_->Resize(size)) return false;
         framebuffer_->Bind();
+        framebuffer = framebuffer_->id();
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.Viewport(0, 0, size.x, size.y);
@@ -39,14 +43,41 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
     // The UI first: the 3D view skips what its opaque parts cover.
     if (engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) ui->BuildDrawList(engine, uiList_);
     occluders_.Set(uiList_.opaqueAreas, size);
-    for (const engine::DrawCamera& camera : sceneList_.cameras) scene_->DrawCamera(sceneList_, camera, occluders_);
-
-    // 3D labels belong to the world the last camera shows.
-    if (!sceneList_.cameras.empty()) ui_->DrawWorldTexts(uiList_, sceneList_.cameras.back());
-    ui_->DrawScreen(uiList_, size, occluders_.worthTestingUi() ? &occluders_ : nullptr);
+    const std::optional<size_t> backdrop = BackdropSnapshot::FreezingItem(uiList_);
+    if (backdrop) {
+        DrawBehind(*backdrop, framebuffer, size);
+    } else {
+        snapshot_.Drop();
+        DrawView();
+    }
+    // The backdrop itself stays live: its fade shows over the still picture.
+    ui_->DrawScreen(uiList_, size, occluders_.worthTestingUi() ? &occluders_ : nullptr, backdrop.value_or(0));
 
     drawCalls_ = scene_->TakeDrawCalls() + ui_->TakeDrawCalls();
     return true;
+}
+
+void FrameRenderer::DrawBehind(size_t backdrop, GLuint framebuffer, glm::ivec2 size) {
+    const uint64_t key = BackdropSnapshot::KeyOf(uiList_, backdrop, sceneList_, size);
+    if (snapshot_.Holds(key)) {
+        snapshot_.Restore(framebuffer, size);
+        return;
+    }
+    // Without the opaque areas above the backdrop: what is kept must have no holes where panels that
+    // may move or close now lie.
+    const auto above = std::find_if(uiList_.opaqueAreas.begin(), uiList_.opaqueAreas.end(),
+                                    [&](const engine::UiDrawList::OpaqueArea& area) { return area.item >= backdrop; });
+    occluders_.Set({uiList_.opaqueAreas.begin(), above}, size);
+    DrawView();
+    ui_->DrawScreen(uiList_, size, occluders_.worthTestingUi() ? &occluders_ : nullptr, 0, backdrop);
+    snapshot_.Offer(key, framebuffer, size);
+    occluders_.Set(uiList_.opaqueAreas, size);
+}
+
+void FrameRenderer::DrawView() {
+    for (const engine::DrawCamera& camera : sceneList_.cameras) scene_->DrawCamera(sceneList_, camera, occluders_);
+    // 3D labels belong to the world the last camera shows.
+    if (!sceneList_.cameras.empty()) ui_->DrawWorldTexts(uiList_, sceneList_.cameras.back());
 }
 
 }  // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include "engine/core/Picture.h"
 #include "engine/scene3d/Scene3dDrawList.h"
 #include "engine/ui/UiDrawList.h"
+#include "platform/sdl/BackdropSnapshot.h"
 #include "platform/sdl/DepthOccluders.h"
 #include "platform/sdl/Framebuffer.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -18,7 +19,8 @@ namespace platform::sdl {
 
 // Draws what an engine shows (every camera's 3D view, 3D labels, then the UI) straight into the
 // window, or into a framebuffer object for a screenshot: reading that back gives the same pixels on
-// every video path, and the window's frames cost no extra copy.
+// every video path, and the window's frames cost no extra copy. Under a freezing backdrop, what lies
+// behind it is copied from the last frame while it stays the same.
 class FrameRenderer {
 public:
     // None, with a log line, when a shader does not build. Needs a current GL ES 3 context.
@@ -39,7 +41,12 @@ public:
     const TextureCache& textures() const { return *textures_; }
 
 private:
-    explicit FrameRenderer(const GlApi& gl) : gl_(gl) {}
+    explicit FrameRenderer(const GlApi& gl) : gl_(gl), snapshot_(gl) {}
+    // Every camera's 3D view and the 3D labels.
+    void DrawView();
+    // The view and the UI items before the freezing backdrop at item backdrop: the kept copy while it
+    // holds, else drawn and offered to it.
+    void DrawBehind(size_t backdrop, GLuint framebuffer, glm::ivec2 size);
 
     const GlApi& gl_;
     std::unique_ptr<TextureCache> textures_;
@@ -49,6 +56,7 @@ private:
     engine::Scene3dDrawList sceneList_;
     engine::UiDrawList uiList_;
     DepthOccluders occluders_;
+    BackdropSnapshot snapshot_;
     int drawCalls_ = 0;
 };
 

@@ -18,6 +18,7 @@ public:
     // (Re)allocates storage when the size changed; false when the driver refuses the size.
     bool Resize(glm::ivec2 size);
     void Bind() const;
+    GLuint id() const { return framebuffer_; }
     glm::ivec2 size() const { return size_; }
     // The colour pixels, rows top to bottom.
     engine::Picture Read() const;

@@ -1,0 +1,141 @@
+#include "platform/sdl/BackdropSnapshot.h"
+
+#include <cstring>
+#include <fmt/format.h>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// FNV-1a over the fields that decide what an item shows.
+class KeyHash {
+public:
+    template <class T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text) Add(c);
+    }
+    void Add(const engine::UiRect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.width);
+        Add(r.height);
+    }
+    void Add(const engine::Color& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+}  // namespace
+
+BackdropSnapshot::~BackdropSnapshot() { Release(); }
+
+void BackdropSnapshot::Release() {
+    if (framebuffer_ != 0) gl_.DeleteFramebuffers(1, &framebuffer_);
+    if (colour_ != 0) gl_.DeleteRenderbuffers(1, &colour_);
+    framebuffer_ = colour_ = 0;
+    size_ = {0, 0};
+    kept_ = false;
+}
+
+std::optional<size_t> BackdropSnapshot::FreezingItem(const engine::UiDrawList& list) {
+    for (size_t i = list.items.size(); i-- > 0;) {
+        if (list.items[i].freezesBelow) return i;
+    }
+    return std::nullopt;
+}
+
+uint64_t BackdropSnapshot::KeyOf(const engine::UiDrawList& list, size_t upTo, const engine::Scene3dDrawList& scene,
+                                 glm::ivec2 size) {
+    KeyHash key;
+    key.Add(size.x);
+    key.Add(size.y);
+    // The world's moving parts freeze under the backdrop; a camera that moves or a world that gains
+    // or loses things (a new level, an effect) does not.
+    key.Add(scene.items.size());
+    key.Add(scene.cameras.size());
+    for (const engine::DrawCamera& camera : scene.cameras) {
+        key.Add(camera.view);
+        key.Add(camera.projection);
+        key.Add(camera.clearFlags);
+        key.Add(camera.backgroundColor);
+    }
+    // Under the backdrop, what the UI says counts (a balance that changes shows), not where its
+    // pictures and labels sway or fade: those freeze with the world.
+    for (size_t i = 0; i < upTo && i < list.items.size(); ++i) {
+        if (list.items[i].kind == engine::UiDrawItem::Kind::Text) key.Add(list.TextOf(list.items[i]));
+    }
+    return key.value();
+}
+
+bool BackdropSnapshot::Resize(glm::ivec2 size) {
+    if (framebuffer_ != 0 && size == size_) return true;
+    Release();
+    gl_.GenFramebuffers(1, &framebuffer_);
+    gl_.GenRenderbuffers(1, &colour_);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, colour_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    const GLenum status = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        engine::Log::Error(fmt::format("video: the backdrop's {}x{} copy cannot be kept (0x{:x}); what lies behind "
+                                       "modal panels is drawn every frame",
+                                       size.x, size.y, status));
+        Release();
+        failed_ = true;
+        return false;
+    }
+    size_ = size;
+    return true;
+}
+
+void BackdropSnapshot::Offer(uint64_t key, GLuint framebuffer, glm::ivec2 size) {
+    const bool steady = lastKey_ == key;
+    lastKey_ = key;
+    if (!steady || failed_ || Holds(key) || size.x <= 0 || size.y <= 0) return;
+    if (!Resize(size)) return;
+    while (gl_.GetError() != GL_NO_ERROR) {
+    }
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum error = gl_.GetError();
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (error != GL_NO_ERROR) {
+        engine::Log::Error(fmt::format("video: the frame cannot be copied for the backdrop (0x{:x}); what lies "
+                                       "behind modal panels is drawn every frame",
+                                       error));
+        Release();
+        failed_ = true;
+        return;
+    }
+    keptKey_ = key;
+    kept_ = true;
+}
+
+void BackdropSnapshot::Restore(GLuint framebuffer, glm::ivec2 size) const {
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace platform::sdl
