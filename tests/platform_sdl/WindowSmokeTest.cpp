@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include <stb_image.h>
+
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -72,6 +75,57 @@ TEST(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(backend.PumpEvents(engine));
+}
+
+// The frame under a freezing backdrop is copied out of the window's own framebuffer and back.
+TEST(WindowSmoke, WhatLiesUnderAFreezingBackdropIsKeptFromTheWindowAndCopiedBack) {
+    if (!std::filesystem::exists("/usr/bin/Xvfb"))
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
+    XvfbServer server;
+    ASSERT_TRUE(server.Start());
+    setenv("DISPLAY", server.display().c_str(), 1);
+
+    engine::Engine engine;
+    engine.AddSystem<engine::Input>();
+    engine.AddSystem<engine::UiSystem>();
+    engine::Object* canvas = engine.scene().CreateObject("UI");
+    canvas->AddComponent<engine::Canvas>();
+    auto fullScreen = [&](const char* name) {
+        engine::Object* o = engine.scene().CreateObject(name, canvas);
+        auto* rect = o->AddComponent<engine::RectTransform>();
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 0};
+        return o->AddComponent<engine::Image>();
+    };
+    engine::Image* hub = fullScreen("Hub");
+    hub->color = {0, 0, 1, 1};
+    engine::Image* veil = fullScreen("Veil");
+    veil->color = {0, 0, 0, 0.5f};
+    veil->freezeBehind = true;
+
+    SdlBackendOptions options;
+    options.windowSize = {270, 480};
+    SdlBackend backend(options);
+    ASSERT_TRUE(backend.Attach(engine));
+    engine::Log::ClearMemory();
+    backend.Present(engine);
+    backend.Present(engine);  // the same twice: kept
+    hub->color = {1, 0, 0, 1};  // a picture's change beneath freezes with the rest
+    backend.Present(engine);
+    EXPECT_FALSE(engine::Log::Contains("video:")) << "the driver refused a copy";
+
+    const auto file = std::filesystem::temp_directory_path() / "hr-window-frozen.png";
+    ASSERT_TRUE(backend.WriteScreenshot(engine, file));
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    const unsigned char* centre = pixels + (static_cast<size_t>(height / 2) * width + width / 2) * 4;
+    EXPECT_LT(centre[0], 20) << "red would be the hub drawn again";
+    EXPECT_NEAR(centre[2], 128, 8) << "the kept blue under the veil";
+    stbi_image_free(pixels);
+    std::filesystem::remove(file);
 }
 
 }  // namespace

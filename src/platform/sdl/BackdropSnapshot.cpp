@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fmt/format.h>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -96,11 +97,7 @@ bool BackdropSnapshot::Resize(glm::ivec2 size) {
     gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     const GLenum status = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        engine::Log::Error(fmt::format("video: the backdrop's {}x{} copy cannot be kept (0x{:x}); what lies behind "
-                                       "modal panels is drawn every frame",
-                                       size.x, size.y, status));
-        Release();
-        failed_ = true;
+        Fail(fmt::format("the backdrop's {}x{} copy cannot be kept (0x{:x})", size.x, size.y, status));
         return false;
     }
     size_ = size;
@@ -120,22 +117,31 @@ void BackdropSnapshot::Offer(uint64_t key, GLuint framebuffer, glm::ivec2 size) 
     const GLenum error = gl_.GetError();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (error != GL_NO_ERROR) {
-        engine::Log::Error(fmt::format("video: the frame cannot be copied for the backdrop (0x{:x}); what lies "
-                                       "behind modal panels is drawn every frame",
-                                       error));
-        Release();
-        failed_ = true;
+        Fail(fmt::format("the frame cannot be copied for the backdrop (0x{:x})", error));
         return;
     }
     keptKey_ = key;
     kept_ = true;
 }
 
-void BackdropSnapshot::Restore(GLuint framebuffer, glm::ivec2 size) const {
+bool BackdropSnapshot::Restore(GLuint framebuffer, glm::ivec2 size) {
+    while (gl_.GetError() != GL_NO_ERROR) {
+    }
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum error = gl_.GetError();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (error == GL_NO_ERROR) return true;
+    Fail(fmt::format("the kept frame cannot be copied back (0x{:x})", error));
+    return false;
+}
+
+void BackdropSnapshot::Fail(const std::string& what) {
+    engine::Log::Error("video: " + what + "; what lies behind modal panels is drawn every frame");
+    Release();
+    lastKey_.reset();
+    failed_ = true;
 }
 
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -34,8 +35,9 @@ public:
     // Called once the frozen part of a frame with this key is drawn into framebuffer: keeps it when
     // the previous frame had the same key (a part still changing is not worth the copy).
     void Offer(uint64_t key, GLuint framebuffer, glm::ivec2 size);
-    // Copies the kept picture into framebuffer.
-    void Restore(GLuint framebuffer, glm::ivec2 size) const;
+    // Copies the kept picture into framebuffer; false, with a log line, when the driver refuses (the
+    // frame must then draw it, and no picture is kept again).
+    [[nodiscard]] bool Restore(GLuint framebuffer, glm::ivec2 size);
     // Forgets the kept picture (a frame without a freezing backdrop).
     void Drop() {
         kept_ = false;
@@ -45,6 +47,7 @@ public:
 private:
     [[nodiscard]] bool Resize(glm::ivec2 size);
     void Release();
+    void Fail(const std::string& what);
 
     const GlApi& gl_;
     GLuint framebuffer_ = 0;

@@ -59,10 +59,7 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
 
 void FrameRenderer::DrawBehind(size_t backdrop, GLuint framebuffer, glm::ivec2 size) {
     const uint64_t key = BackdropSnapshot::KeyOf(uiList_, backdrop, sceneList_, size);
-    if (snapshot_.Holds(key)) {
-        snapshot_.Restore(framebuffer, size);
-        return;
-    }
+    if (snapshot_.Holds(key) && snapshot_.Restore(framebuffer, size)) return;
     // Without the opaque areas above the backdrop: what is kept must have no holes where panels that
     // may move or close now lie.
     const auto above = std::find_if(uiList_.opaqueAreas.begin(), uiList_.opaqueAreas.end(),
