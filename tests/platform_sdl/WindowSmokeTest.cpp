@@ -22,13 +22,9 @@
 namespace platform::sdl::test {
 namespace {
 
-TEST(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
-    XvfbServer server;
-    ASSERT_TRUE(server.Start());
-    setenv("DISPLAY", server.display().c_str(), 1);
+class WindowSmoke : public XvfbWindowTest {};
+
+TEST_F(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
     ASSERT_TRUE(SdlBackend::DisplayAvailable());
 
     engine::Engine engine;
@@ -78,13 +74,7 @@ TEST(WindowSmoke, WindowOnXvfbPresentsFramesAndTurnsClicksIntoPointerEvents) {
 }
 
 // The frame under a freezing backdrop is copied out of the window's own framebuffer and back.
-TEST(WindowSmoke, WhatLiesUnderAFreezingBackdropIsKeptFromTheWindowAndCopiedBack) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
-    XvfbServer server;
-    ASSERT_TRUE(server.Start());
-    setenv("DISPLAY", server.display().c_str(), 1);
+TEST_F(WindowSmoke, WhatLiesUnderAFreezingBackdropIsKeptFromTheWindowAndCopiedBack) {
 
     engine::Engine engine;
     engine.AddSystem<engine::Input>();

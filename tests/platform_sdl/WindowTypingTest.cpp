@@ -23,6 +23,8 @@
 namespace platform::sdl::test {
 namespace {
 
+class WindowTyping : public XvfbWindowTest {};
+
 SDL_Event Button(Uint32 type, glm::vec2 at) {
     SDL_Event e{};
     e.type = type;
@@ -48,13 +50,7 @@ SDL_Event TextInput(const char* text) {
     return e;
 }
 
-TEST(WindowTyping, TextAndEditingKeysFromTheWindowReachTheFocusedField) {
-    if (!std::filesystem::exists("/usr/bin/Xvfb"))
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
-    XvfbServer server;
-    ASSERT_TRUE(server.Start());
-    setenv("DISPLAY", server.display().c_str(), 1);
+TEST_F(WindowTyping, TextAndEditingKeysFromTheWindowReachTheFocusedField) {
 
     engine::Engine engine;
     engine.AddSystem<engine::Input>();

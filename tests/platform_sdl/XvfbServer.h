@@ -4,7 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -42,6 +47,20 @@ public:
 private:
     pid_t pid_ = 0;
     std::string display_;
+};
+
+// Tests of a real window: each on its own X server, skipped where there is none to start.
+class XvfbWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists("/usr/bin/Xvfb"))
+            GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL video already runs another driver in this process";
+        ASSERT_TRUE(server.Start());
+        setenv("DISPLAY", server.display().c_str(), 1);
+    }
+
+    XvfbServer server;
 };
 
 }  // namespace platform::sdl::test

@@ -109,14 +109,7 @@ void BackdropSnapshot::Offer(uint64_t key, GLuint framebuffer, glm::ivec2 size) 
     lastKey_ = key;
     if (!steady || failed_ || Holds(key) || size.x <= 0 || size.y <= 0) return;
     if (!Resize(size)) return;
-    while (gl_.GetError() != GL_NO_ERROR) {
-    }
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    const GLenum error = gl_.GetError();
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (error != GL_NO_ERROR) {
+    if (const GLenum error = Copy(framebuffer, framebuffer_, size, framebuffer); error != GL_NO_ERROR) {
         Fail(fmt::format("the frame cannot be copied for the backdrop (0x{:x})", error));
         return;
     }
@@ -125,16 +118,22 @@ void BackdropSnapshot::Offer(uint64_t key, GLuint framebuffer, glm::ivec2 size) 
 }
 
 bool BackdropSnapshot::Restore(GLuint framebuffer, glm::ivec2 size) {
-    while (gl_.GetError() != GL_NO_ERROR) {
-    }
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    const GLenum error = gl_.GetError();
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLenum error = Copy(framebuffer_, framebuffer, size, framebuffer);
     if (error == GL_NO_ERROR) return true;
     Fail(fmt::format("the kept frame cannot be copied back (0x{:x})", error));
     return false;
+}
+
+GLenum BackdropSnapshot::Copy(GLuint from, GLuint to, glm::ivec2 size, GLuint bound) {
+    // Errors left by earlier calls are not this copy's.
+    while (gl_.GetError() != GL_NO_ERROR) {
+    }
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    gl_.BlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum error = gl_.GetError();
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, bound);
+    return error;
 }
 
 void BackdropSnapshot::Fail(const std::string& what) {

@@ -48,6 +48,8 @@ private:
     [[nodiscard]] bool Resize(glm::ivec2 size);
     void Release();
     void Fail(const std::string& what);
+    // Copies the colour of one framebuffer into another, then binds bound; the driver's error, if any.
+    GLenum Copy(GLuint from, GLuint to, glm::ivec2 size, GLuint bound);
 
     const GlApi& gl_;
     GLuint framebuffer_ = 0;
