@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,11 +92,27 @@ public:
         [[nodiscard]] bool operator==(const OpaqueArea&) const = default;
     };
     std::vector<OpaqueArea> opaqueAreas;
+    // What lies before the last freezing backdrop, as the list was built (before hidden quads were
+    // left out): the kind, picture and text of each item, not where or how it shows. Elements coming
+    // or going and texts or pictures changing give a new key; their motion and fading do not. 0
+    // without a freezing backdrop.
+    uint64_t behindFreezeKey = 0;
+
+    // The last item that freezes what lies before it, if any.
+    std::optional<size_t> LastFreezing() const {
+        for (size_t i = items.size(); i-- > 0;) {
+            if (items[i].freezesBelow) return i;
+        }
+        return std::nullopt;
+    }
+    // Sets behindFreezeKey from the items as they are now.
+    void KeyWhatLiesBehind();
 
     void Clear() {
         items.clear();
         worldTexts.clear();
         opaqueAreas.clear();
+        behindFreezeKey = 0;
         text_.clear();
         glyphs_.clear();
         fonts = {};

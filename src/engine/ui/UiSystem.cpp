@@ -316,6 +316,8 @@ void UiSystem::BuildDrawList(Engine& engine, UiDrawList& out) {
     for (size_t l = 0; l < layers_.layerCount(); ++l) {
         for (const UiElement& e : layers_.layer(l).elements) AppendElementItems(e, view, faces, out);
     }
+    // Before hidden quads go: what is hidden changes as things move beneath the panels.
+    out.KeyWhatLiesBehind();
     CullHiddenItems(out, opaqueRegions_);
     for (const GuiLabel& label : labels_) {
         if (label.text.empty()) continue;

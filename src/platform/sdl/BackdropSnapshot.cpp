@@ -1,50 +1,12 @@
 #include "platform/sdl/BackdropSnapshot.h"
 
-#include <cstring>
 #include <fmt/format.h>
 #include <string>
-#include <string_view>
-#include <type_traits>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 
 namespace platform::sdl {
-
-namespace {
-
-// FNV-1a over the fields that decide what an item shows.
-class KeyHash {
-public:
-    template <class T>
-    void Add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
-    }
-    void Add(std::string_view text) {
-        Add(text.size());
-        for (char c : text) Add(c);
-    }
-    void Add(const engine::UiRect& r) {
-        Add(r.x);
-        Add(r.y);
-        Add(r.width);
-        Add(r.height);
-    }
-    void Add(const engine::Color& c) {
-        Add(c.r);
-        Add(c.g);
-        Add(c.b);
-        Add(c.a);
-    }
-    uint64_t value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 14695981039346656037ull;
-};
-
-}  // namespace
 
 BackdropSnapshot::~BackdropSnapshot() { Release(); }
 
@@ -56,16 +18,9 @@ void BackdropSnapshot::Release() {
     kept_ = false;
 }
 
-std::optional<size_t> BackdropSnapshot::FreezingItem(const engine::UiDrawList& list) {
-    for (size_t i = list.items.size(); i-- > 0;) {
-        if (list.items[i].freezesBelow) return i;
-    }
-    return std::nullopt;
-}
-
-uint64_t BackdropSnapshot::KeyOf(const engine::UiDrawList& list, size_t upTo, const engine::Scene3dDrawList& scene,
-                                 glm::ivec2 size) {
-    KeyHash key;
+uint64_t BackdropSnapshot::KeyOf(const engine::UiDrawList& list, const engine::Scene3dDrawList& scene, glm::ivec2 size) {
+    engine::Fnv1a key;
+    key.Add(list.behindFreezeKey);
     key.Add(size.x);
     key.Add(size.y);
     // The world's moving parts freeze under the backdrop; a camera that moves or a world that gains
@@ -77,11 +32,6 @@ uint64_t BackdropSnapshot::KeyOf(const engine::UiDrawList& list, size_t upTo, co
         key.Add(camera.projection);
         key.Add(camera.clearFlags);
         key.Add(camera.backgroundColor);
-    }
-    // Under the backdrop, what the UI says counts (a balance that changes shows), not where its
-    // pictures and labels sway or fade: those freeze with the world.
-    for (size_t i = 0; i < upTo && i < list.items.size(); ++i) {
-        if (list.items[i].kind == engine::UiDrawItem::Kind::Text) key.Add(list.TextOf(list.items[i]));
     }
     return key.value();
 }

@@ -12,8 +12,8 @@
 namespace platform::sdl {
 
 // The picture under a freezing backdrop (the 3D view and the UI items before the backdrop), kept in a
-// framebuffer of its own: while the texts under it and the cameras stay the same, a frame copies it
-// back instead of drawing it again. On a software rasteriser the world behind a modal panel costs as
+// framebuffer of its own: while what the UI shows there and the cameras stay the same, a frame copies
+// it back instead of drawing it again. On a software rasteriser the world behind a modal panel costs as
 // much as the panel, and what moves there hardly shows through the dim: it pauses until the backdrop
 // goes.
 class BackdropSnapshot {
@@ -23,12 +23,9 @@ public:
     BackdropSnapshot(const BackdropSnapshot&) = delete;
     BackdropSnapshot& operator=(const BackdropSnapshot&) = delete;
 
-    // The last item that freezes what lies under it, if any.
-    static std::optional<size_t> FreezingItem(const engine::UiDrawList& list);
-    // What the frozen part of a frame depends on: the texts before item upTo (the backdrop), the
-    // cameras and the number of things they see, the frame's size.
-    static uint64_t KeyOf(const engine::UiDrawList& list, size_t upTo, const engine::Scene3dDrawList& scene,
-                          glm::ivec2 size);
+    // What the frozen part of a frame depends on: what the UI shows behind the backdrop (its
+    // behindFreezeKey), the cameras and the number of things they see, the frame's size.
+    static uint64_t KeyOf(const engine::UiDrawList& list, const engine::Scene3dDrawList& scene, glm::ivec2 size);
 
     // True when the kept picture is the one for key.
     [[nodiscard]] bool Holds(uint64_t key) const { return kept_ && keptKey_ == key; }

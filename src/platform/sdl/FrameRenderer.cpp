@@ -43,7 +43,7 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
     // The UI first: the 3D view skips what its opaque parts cover.
     if (engine::UiSystem* ui = engine.GetSystem<engine::UiSystem>()) ui->BuildDrawList(engine, uiList_);
     occluders_.Set(uiList_.opaqueAreas, size);
-    const std::optional<size_t> backdrop = BackdropSnapshot::FreezingItem(uiList_);
+    const std::optional<size_t> backdrop = uiList_.LastFreezing();
     if (backdrop) {
         DrawBehind(*backdrop, framebuffer, size);
     } else {
@@ -58,7 +58,7 @@ bool FrameRenderer::Render(engine::Engine& engine, glm::ivec2 size, Target targe
 }
 
 void FrameRenderer::DrawBehind(size_t backdrop, GLuint framebuffer, glm::ivec2 size) {
-    const uint64_t key = BackdropSnapshot::KeyOf(uiList_, backdrop, sceneList_, size);
+    const uint64_t key = BackdropSnapshot::KeyOf(uiList_, sceneList_, size);
     if (snapshot_.Holds(key) && snapshot_.Restore(framebuffer, size)) return;
     // Without the opaque areas above the backdrop: what is kept must have no holes where panels that
     // may move or close now lie.
