@@ -55,7 +55,7 @@ struct UiDrawItem;
 // layout groups and fitters get the picture's size (a picture pixel per canvas unit) as its
 // preferred size; otherwise an image asks for nothing. freezeBehind marks a full-screen backdrop under
 // modal panels: what lies behind it (the 3D view and earlier UI) may be shown as last drawn while the
-// UI behind stays the same, so the world's animations pause under it.
+// UI behind shows the same things (not where they are), so animations pause under it.
 class Image : public Graphic, public LayoutSource {
 public:
     ENGINE_COMPONENT(Image)

@@ -31,8 +31,8 @@ struct UiDrawItem {
     // Set when the item crosses the edge of the clip rectangle of the masks above it (screen
     // pixels): only what lies inside is shown. Items wholly outside are not in the list at all.
     std::optional<UiRect> clip;
-    // Set on a full-screen backdrop that freezes what lies behind it: while the backdrop and every
-    // item before it stay the same, the renderer may show those and the 3D view as last drawn.
+    // Set on a full-screen backdrop that freezes what lies behind it: while the items before it show
+    // the same (UiDrawList::behindFreezeKey), the renderer may show them and the 3D view as last drawn.
     bool freezesBelow = false;
 
     // Quad: the picture (none: a plain coloured quad) and the part of it shown, u right and v down
