@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "GameChildOptions.h"
 #include "GameWiring.h"
 #include "engine/app/Application.h"
 #include "ChildProcess.h"
@@ -434,15 +435,9 @@ int GameChild(bool firstFrameOnly) {
 // at once, so the server check loads the opening screen, and presents it. Exits right after.
 int InitChild(const char* dataDir) {
     RegisterGameComponents();
-    engine::AppOptions options;
-    options.contentDir = HR_CONTENT_DIR;
-    options.startScene = "Init";
-    options.windowSize = kWindow;
+    engine::AppOptions options = GameChildStart(dataDir);
     options.offline = true;
-    options.settings.dataDir = dataDir;
-    platform::sdl::SdlBackendOptions desktop = BenchOptions();
-    desktop.fpsCap = 0;
-    platform::sdl::SdlBackend backend(desktop);
+    platform::sdl::SdlBackend backend(GameChildWindow());
     engine::Application app(options, backend);
     app.SetGameSetup(SetUpGame);
     if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;

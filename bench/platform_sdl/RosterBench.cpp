@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "GameChildOptions.h"
 #include "GameWiring.h"
 #include "StartScreenBench.h"
 #include "engine/app/Application.h"
@@ -229,19 +230,11 @@ void PrintDrawList(engine::Engine& engine) {
 int RosterChild(const char* dataDir, int frames, const char* screenshot) {
     const RosterServer server;
     RegisterGameComponents();
-    engine::AppOptions options;
-    options.contentDir = HR_CONTENT_DIR;
-    options.startScene = "Init";
-    options.windowSize = kWindow;
-    options.settings.dataDir = dataDir;
+    engine::AppOptions options = GameChildStart(dataDir);
     options.settings.test = true;
     options.settings.testBaseUrl = server.base();
     options.settings.caFile = server.certificate().string();
-    platform::sdl::SdlBackendOptions desktop;
-    desktop.windowSize = kWindow;
-    desktop.offscreen = true;
-    desktop.fpsCap = 0;
-    platform::sdl::SdlBackend backend(desktop);
+    platform::sdl::SdlBackend backend(GameChildWindow());
     engine::Application app(options, backend);
     app.SetGameSetup(SetUpGame);
     if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;

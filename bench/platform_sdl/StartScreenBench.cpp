@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameChildOptions.h"
 #include "GameWiring.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
@@ -67,17 +68,9 @@ bool ShowLoggedInStartScreen(engine::Application& app) {
 
 int StartScreenChild(const char* dataDir, int frames, const char* screenshot) {
     RegisterGameComponents();
-    engine::AppOptions options;
-    options.contentDir = HR_CONTENT_DIR;
-    options.startScene = "Init";
-    options.windowSize = kWindow;
+    engine::AppOptions options = GameChildStart(dataDir);
     options.offline = true;
-    options.settings.dataDir = dataDir;
-    platform::sdl::SdlBackendOptions desktop;
-    desktop.windowSize = kWindow;
-    desktop.offscreen = true;
-    desktop.fpsCap = 0;
-    platform::sdl::SdlBackend backend(desktop);
+    platform::sdl::SdlBackend backend(GameChildWindow());
     engine::Application app(options, backend);
     app.SetGameSetup(SetUpGame);
     if (!app.Start([](const char*) { return std::optional<std::string>(); })) return 1;

@@ -183,21 +183,30 @@ void UiRenderer::PushQuads(std::span<const GlyphQuad> quads, glm::vec2 offset, c
     }
 }
 
-void UiRenderer::AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs) {
-    const size_t first = staged_.size();
+template <class PushRun>
+void UiRenderer::StageGlyphs(std::span<const engine::TextGlyph> glyphs, float outlineWidth,
+                             const engine::Color& outlineColor, std::span<const glm::vec2> outlineDirections,
+                             const engine::Color& colour, PushRun push) {
     // The outline lies under the fill: a grown glyph each, and where none is baked, the glyph drawn
     // around its place.
-    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
+    if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
         quads_.clear();
         unbaked_.clear();
-        AppendOutlineQuads(atlas_, outlines_, glyphs, item.outlineWidth, quads_, unbaked_);
-        PushQuads(quads_, {0.0f, 0.0f}, item.outlineColor);
-        for (glm::vec2 direction : kOutlineDirections)
-            PushQuads(unbaked_, direction * item.outlineWidth, item.outlineColor);
+        AppendOutlineQuads(atlas_, outlines_, glyphs, outlineWidth, quads_, unbaked_);
+        push(quads_, glm::vec2(0.0f), outlineColor);
+        for (glm::vec2 direction : outlineDirections) push(unbaked_, direction * outlineWidth, outlineColor);
     }
     quads_.clear();
     AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
-    if (item.color.a > 0.0f) PushQuads(quads_, {0.0f, 0.0f}, item.color);
+    if (colour.a > 0.0f) push(quads_, glm::vec2(0.0f), colour);
+}
+
+void UiRenderer::AddText(const engine::UiDrawItem& item, std::span<const engine::TextGlyph> glyphs) {
+    const size_t first = staged_.size();
+    StageGlyphs(glyphs, item.outlineWidth, item.outlineColor, kOutlineDirections, item.color,
+                [this](std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour) {
+                    PushQuads(quads, offset, colour);
+                });
     EndItem(atlasTexture_, first, true);
 }
 
@@ -206,26 +215,17 @@ void UiRenderer::AddWorldText(const engine::WorldTextItem& item, std::span<const
     const glm::vec2 perPixel = glm::vec2(item.scale.x, item.scale.y) * item.worldPerPixel;
     auto world = [&](glm::vec2 p) { return item.position + right * (p.x * perPixel.x) - up * (p.y * perPixel.y); };
     const size_t first = staged_.size();
-    auto push = [&](std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour) {
-        for (const GlyphQuad& q : quads) {
-            const glm::vec3 a = world(q.min + offset), b = world(glm::vec2(q.max.x, q.min.y) + offset),
-                            c = world(q.max + offset), d = world(glm::vec2(q.min.x, q.max.y) + offset);
-            const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
-            for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) Push(p, uv, colour);
-        }
-    };
-    // As on screen: the outline lies under the fill.
-    if (item.outlineWidth > 0.0f && item.outlineColor.a > 0.0f) {
-        quads_.clear();
-        unbaked_.clear();
-        AppendOutlineQuads(atlas_, outlines_, glyphs, item.outlineWidth, quads_, unbaked_);
-        push(quads_, {0.0f, 0.0f}, item.outlineColor);
-        for (glm::vec2 direction : kWorldOutlineDirections)
-            push(unbaked_, direction * item.outlineWidth, item.outlineColor);
-    }
-    quads_.clear();
-    AppendGlyphQuads(atlas_, glyphs, {0.0f, 0.0f}, quads_);
-    push(quads_, {0.0f, 0.0f}, item.color);
+    StageGlyphs(glyphs, item.outlineWidth, item.outlineColor, kWorldOutlineDirections, item.color,
+                [&](std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour) {
+                    for (const GlyphQuad& q : quads) {
+                        const glm::vec3 a = world(q.min + offset), b = world(glm::vec2(q.max.x, q.min.y) + offset),
+                                        c = world(q.max + offset), d = world(glm::vec2(q.min.x, q.max.y) + offset);
+                        const glm::vec2 ua = q.uvMin, ub(q.uvMax.x, q.uvMin.y), uc = q.uvMax, ud(q.uvMin.x, q.uvMax.y);
+                        for (auto [p, uv] : {std::pair{a, ua}, {b, ub}, {c, uc}, {a, ua}, {c, uc}, {d, ud}}) {
+                            Push(p, uv, colour);
+                        }
+                    }
+                });
     EndItem(atlasTexture_, first, false);
 }
 

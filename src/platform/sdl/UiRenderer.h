@@ -64,6 +64,10 @@ private:
     void AddWorldText(const engine::WorldTextItem& item, std::span<const engine::TextGlyph> glyphs, glm::vec3 right,
                       glm::vec3 up);
     void PushQuads(std::span<const GlyphQuad> quads, glm::vec2 offset, const engine::Color& colour);
+    // A label's glyph quads, outline first, each run handed to push(quads, offset, colour).
+    template <class PushRun>
+    void StageGlyphs(std::span<const engine::TextGlyph> glyphs, float outlineWidth, const engine::Color& outlineColor,
+                     std::span<const glm::vec2> outlineDirections, const engine::Color& colour, PushRun push);
     void Push(glm::vec3 position, glm::vec2 uv, const engine::Color& colour);
     // Ends the item begun at staged_[first]: cut to clip_ when set; screen items are placed by their
     // bounds, world text is all glyphs and joins one run.
